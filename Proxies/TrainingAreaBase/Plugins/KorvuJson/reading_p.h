@@ -1,0 +1,256 @@
+#ifndef KORVUJSON_READING_P_H
+#define KORVUJSON_READING_P_H
+
+// The reading kit: the conventions every record reader and writer of the codec follows, written once.
+// Internal to the library; never installed and never exported.
+//
+// The verdict rule lives here. A nested record or a list item is read with a flag of its own that
+// starts true, and its verdict is ANDed into the caller's. So a sub-reader decides what to read from
+// its own object alone, and nothing it does can set a failure of its caller back to true.
+
+#include "telegrams.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <initializer_list>
+#include <utility>
+
+namespace KorvuJson {
+namespace detail {
+
+// A JSON number as a double; anything else gives 0.0 and clears bOk. The value is returned whether or
+// not the test passed, and bOk is never set to true.
+inline double toDouble(const QJsonValue &val, bool &bOk)
+{
+    bOk = bOk && val.isDouble();
+    return val.toDouble(0.0);
+}
+
+// Whole numbers reach int fields only through these two. Anything whose result would lie outside the
+// int range (NaN and the infinities included) gives 0 and clears bOk: a plain conversion of such a
+// value is undefined behaviour, and a peer must not be able to cause that.
+inline int intOrFail(double whole, bool &bOk)
+{
+    if (!(whole > -2147483649.0 && whole < 2147483648.0)) {
+        bOk = false;
+        return 0;
+    }
+    return static_cast<int>(whole); // truncates toward zero
+}
+
+// A JSON number rounded to the nearest int, halves away from zero. The half is added in double
+// precision before truncating, so 0.49999999999999994 gives 1: peers compute it the same way.
+inline int toInteger(const QJsonValue &val, bool &bOk)
+{
+    const double v = toDouble(val, bOk);
+    return intOrFail(v < 0.0 ? v - 0.5 : v + 0.5, bOk);
+}
+
+// A JSON number truncated toward zero.
+inline int toTruncated(const QJsonValue &val, bool &bOk)
+{
+    return intOrFail(toDouble(val, bOk), bOk);
+}
+
+template <typename Record>
+using RecordReader = void (*)(const QJsonObject &, Record &, bool &);
+template <typename Record>
+using RecordWriter = void (*)(QJsonObject &, const Record &);
+
+// Runs a sub-reader on its own flag and joins its verdict to the caller's.
+template <typename Record>
+void readNested(const QJsonObject &data, Record &record, RecordReader<Record> reader, bool &bOk)
+{
+    bool nested = true;
+    reader(data, record, nested);
+    bOk = bOk && nested;
+}
+
+// Appends one fresh element per array item, whatever its reader's verdict; an item that is not an
+// object is read as the empty object. The list is never cleared.
+template <typename Record>
+void readList(const QJsonArray &data, QList<Record> &list, RecordReader<Record> reader, bool &bOk)
+{
+    list.reserve(list.size() + data.size());
+    for (const QJsonValue item : data) {
+        Record element;
+        readNested(item.toObject(), element, reader, bOk);
+        list.append(std::move(element));
+    }
+}
+
+// Reads the members of one JSON object into one record, in the order its reader calls them.
+class Reader
+{
+public:
+    enum Style {
+        Strict,    // bOk set true; required members tested first, all of them; if one is absent the
+                   // reader returns and the record stays untouched
+        Lenient,   // bOk never set true, only cleared
+        Unguarded, // bOk set true; no presence test
+        Stepwise,  // bOk set true; every read after the first failure is skipped
+    };
+
+    Reader(const QJsonObject &data, bool &bOk, Style style) : m_data(data), m_ok(bOk), m_style(style)
+    {
+        if (style != Lenient)
+            m_ok = true;
+    }
+
+    // Tests every key (JSON null counts as present) and clears the flag for each one absent. Returns
+    // whether all were present; the caller returns at once when they were not.
+    bool require(std::initializer_list<QString> keys)
+    {
+        bool all = true;
+        for (const QString &key : keys)
+            all = m_data.contains(key) && all;
+        m_ok = m_ok && all;
+        return all;
+    }
+
+    // An optional member is read only when present and not null; otherwise its default applies.
+    bool optional(const QString &key) const
+    {
+        const QJsonValue v = m_data.value(key);
+        return !v.isUndefined() && !v.isNull();
+    }
+
+    bool ok() const { return m_ok; }
+
+    void text(const QString &key, QString &field)
+    {
+        if (!skipping())
+            field = m_data.value(key).toString();
+    }
+
+    void real(const QString &key, double &field)
+    {
+        if (!skipping())
+            field = toDouble(m_data.value(key), m_ok);
+    }
+
+    void rounded(const QString &key, int &field)
+    {
+        if (!skipping())
+            field = toInteger(m_data.value(key), m_ok);
+    }
+
+    // A whole number kept in a double field.
+    void rounded(const QString &key, double &field)
+    {
+        if (!skipping())
+            field = toInteger(m_data.value(key), m_ok);
+    }
+
+    void truncated(const QString &key, int &field)
+    {
+        if (!skipping())
+            field = toTruncated(m_data.value(key), m_ok);
+    }
+
+    // Qt's own conversion: a whole JSON number within the int range, else 0; never a failure.
+    void plainInt(const QString &key, int &field)
+    {
+        if (!skipping())
+            field = m_data.value(key).toInt(0);
+    }
+
+    // JSON true or false; anything else is false; never a failure.
+    void boolean(const QString &key, bool &field)
+    {
+        if (!skipping())
+            field = m_data.value(key).toBool(false);
+    }
+
+    // The text looked up exactly; anything else gives the enumerator with value 0; never a failure.
+    template <typename Enum>
+    void enumeration(const QString &key, const QMap<QString, Enum> &map, Enum &field)
+    {
+        if (!skipping())
+            field = map.value(m_data.value(key).toString(), Enum {});
+    }
+
+    // A nested record: the member as an object (anything else gives the empty object).
+    template <typename Record>
+    void record(const QString &key, Record &field, RecordReader<Record> reader)
+    {
+        if (!skipping())
+            readNested(m_data.value(key).toObject(), field, reader, m_ok);
+    }
+
+    // A list of records: the member as an array (anything else appends nothing).
+    template <typename Record>
+    void list(const QString &key, QList<Record> &field, RecordReader<Record> reader)
+    {
+        if (!skipping())
+            readList(m_data.value(key).toArray(), field, reader, m_ok);
+    }
+
+private:
+    bool skipping() const { return m_style == Stepwise && !m_ok; }
+
+    const QJsonObject m_data; // a shared copy: cheap, and never left dangling
+    bool &m_ok;
+    const Style m_style;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Writing. Every member is always set; nested records and lists go into a fresh object or array that
+// is stored only when complete.
+
+template <typename Enum>
+QString enumText(const QMap<QString, Enum> &map, Enum value)
+{
+    return map.key(value, QString());
+}
+
+template <typename Record>
+QJsonObject written(const Record &record, RecordWriter<Record> writer)
+{
+    QJsonObject object;
+    writer(object, record);
+    return object;
+}
+
+template <typename Record>
+void appendList(QJsonArray &data, const QList<Record> &list, RecordWriter<Record> writer)
+{
+    for (const Record &element : list)
+        data.append(written(element, writer));
+}
+
+template <typename Record>
+QJsonArray writtenList(const QList<Record> &list, RecordWriter<Record> writer)
+{
+    QJsonArray array;
+    appendList(array, list, writer);
+    return array;
+}
+
+// A whole telegram: the envelope with the payload under "data".
+inline QJsonObject withPayload(QJsonObject envelope, const QJsonObject &payload)
+{
+    envelope.insert(JsonKeys::DATA(), payload);
+    return envelope;
+}
+
+} // namespace detail
+} // namespace KorvuJson
+
+// Defines the telegram writer of a class whose payload is one record written by one record writer,
+// and its toJson().
+#define KORVUJSON_DEFINE_RECORD_TELEGRAM(Class, field, writer)                                                         \
+    template <>                                                                                                        \
+    QJsonObject Class::toJsonInternal<Class>()                                                                         \
+    {                                                                                                                  \
+        return ::KorvuJson::detail::withPayload(                                                                       \
+            EXTelegramBase::toJsonInternal<EXTelegramBase>(), ::KorvuJson::detail::written(field, writer));            \
+    }                                                                                                                  \
+    QJsonObject Class::toJson()                                                                                        \
+    {                                                                                                                  \
+        return toJsonInternal<Class>();                                                                                \
+    }
+
+#endif

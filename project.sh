@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The two commands of this repository. Both install missing Debian packages first (as root), then
+# configure with CMake and build with Ninja.
+#
+#   ./project.sh run [--json]   build the library, install it into build/release/prefix and run the
+#                               example host against that installed copy
+#   ./project.sh test           build and run every test: a -Werror build, then an address and
+#                               undefined-behaviour sanitizer build
+set -euo pipefail
+cd "$(dirname "$0")"
+
+BASE_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
+TEST_PACKAGES=(libgtest-dev binutils)
+JOBS=$(nproc)
+
+need_packages() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "missing packages; install them with:" >&2
+        echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "installing: ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+build() { # build <dir> <cmake options...>
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j "$JOBS"
+}
+
+run_tests() { # run_tests <dir>
+    (cd "$1" && ctest --output-on-failure -j "$JOBS" --timeout 600)
+}
+
+cmd_run() {
+    need_packages "${BASE_PACKAGES[@]}"
+    build build/release -DCMAKE_BUILD_TYPE=Release -DYRA_BUILD_TESTS=OFF
+    rm -rf build/release/prefix
+    cmake --install build/release --prefix build/release/prefix >/dev/null
+    if [ -f examples/CMakeLists.txt ]; then
+        cmake -S examples -B build/release/examples -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_PREFIX_PATH="$PWD/build/release/prefix" >/dev/null
+        cmake --build build/release/examples -j "$JOBS" >/dev/null
+        build/release/examples/korvu_example_host "$@"
+    else
+        echo "installed into build/release/prefix:"
+        (cd build/release/prefix && find . -type f -o -type l | sort)
+    fi
+}
+
+cmd_test() {
+    need_packages "${BASE_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    echo "== plain build (-Wall -Wextra -Werror)"
+    build build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYRA_WERROR=ON
+    run_tests build/test
+    echo "== sanitizer build (address, undefined)"
+    build build/asan -DCMAKE_BUILD_TYPE=Debug -DYRA_WERROR=ON -DYRA_SANITIZE=address,undefined
+    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        run_tests build/asan
+    echo "all tests passed"
+}
+
+case "${1:-}" in
+run) shift; cmd_run "$@" ;;
+test) shift; cmd_test "$@" ;;
+*)
+    echo "usage: $0 run [--json] | test" >&2
+    exit 2
+    ;;
+esac
