@@ -1,0 +1,267 @@
+// Scenario status, registration confirmation, acknowledgements and free text.
+
+#include "support.h"
+
+#include "reading_p.h"
+
+using namespace KorvuJson;
+using yratest::obj;
+
+namespace {
+
+QJsonObject payloadOf(YRATelegram &telegram)
+{
+    return telegram.toJson().value(QStringLiteral("data")).toObject();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// The telegrams.
+
+TEST(StatusTelegrams, FreshTelegramsHoldTheirValueZeroEnumerators)
+{
+    EXPECT_EQ(ExAnmeldebestaetigung().anBestaetigungsdaten.error, L45_AnmeldebestaetigungFehlercode::Ok);
+    const ExTqTechnischeQuittung tq;
+    EXPECT_EQ(tq.technischeDaten.status, INV);
+    EXPECT_TRUE(tq.technischeDaten.beschreibung.isEmpty());
+    EXPECT_EQ(EXStatus().status, Szenarstatus::Inaktiv);
+}
+
+TEST(StatusTelegrams, ACopyIsIndependent)
+{
+    ExAqFreitextmeldung source;
+    source.freitextDaten.text = QStringLiteral("Feuer frei");
+    source.sender = QStringLiteral("YRA7");
+    ExAqFreitextmeldung copy = source;
+    EXPECT_EQ(copy.toJson(), source.toJson());
+    copy.freitextDaten.text = QStringLiteral("Halt");
+    EXPECT_EQ(source.freitextDaten.text, QStringLiteral("Feuer frei"));
+}
+
+TEST(StatusTelegrams, EachWritesTheEnvelopeAndItsPayload)
+{
+    EXStatus status;
+    status.status = Szenarstatus::Gestoppt;
+    ExAnmeldebestaetigung confirmation;
+    confirmation.anBestaetigungsdaten.error = L45_AnmeldebestaetigungFehlercode::Doppelt;
+    ExTqTechnischeQuittung technical;
+    technical.technischeDaten = {DAT, QStringLiteral("Beschreibung technischer Status")};
+    ExAqFreitextmeldung freeText;
+    freeText.freitextDaten.text = QStringLiteral("Grüße");
+    ExMqManuelleQuittung manual;
+    manual.mqManuelleQuittungDaten.feuerkampfreferenz = QStringLiteral("FK-12");
+
+    const struct {
+        EXTelegramBase *telegram;
+        const char *type;
+        int typeId;
+        const char *payload;
+    } cases[] = {
+        {&status, "EXStatus", 6, R"({"status": "Gestoppt"})"},
+        {&confirmation, "ExAnmeldebestaetigung", 2, R"({"error": "doppelt"})"},
+        {&technical, "ExTqTechnischeQuittung", 22,
+            R"({"status": "DAT", "beschreibung": "Beschreibung technischer Status"})"},
+        {&freeText, "ExAqFreitextmeldung", 23, R"({"text": "Grüße"})"},
+        {&manual, "ExMqManuelleQuittung", 24, R"({"feuerkampfReferenz": "FK-12"})"},
+    };
+    for (const auto &c : cases) {
+        c.telegram->receiver = QStringLiteral("lz@x");
+        QJsonObject json = c.telegram->toJson();
+        EXPECT_EQ(json.value(QStringLiteral("data")).toObject(), obj(c.payload)) << c.type;
+        json.remove(QStringLiteral("data"));
+        EXPECT_EQ(json, c.telegram->EXTelegramBase::toJson()) << c.type << ": the envelope, nothing else";
+        EXPECT_EQ(json.value(QStringLiteral("type")).toString(), QString::fromLatin1(c.type));
+        EXPECT_EQ(json.value(QStringLiteral("typeId")), QJsonValue(c.typeId)) << c.type;
+        EXPECT_EQ(json.value(QStringLiteral("receiver")).toString(), QStringLiteral("lz@x"));
+    }
+    EXPECT_EQ(status.toJsonInternal<EXStatus>(), status.toJson());
+    EXPECT_EQ(technical.toJsonInternal<ExTqTechnischeQuittung>(), technical.toJson());
+}
+
+TEST(StatusTelegrams, AValueWithoutTextIsWrittenEmpty)
+{
+    EXStatus status;
+    status.status = static_cast<Szenarstatus>(4);
+    EXPECT_EQ(payloadOf(status), obj(R"({"status": ""})"));
+    status.status = static_cast<Szenarstatus>(-1);
+    EXPECT_EQ(payloadOf(status), obj(R"({"status": ""})"));
+
+    ExAnmeldebestaetigung confirmation;
+    EXPECT_EQ(payloadOf(confirmation), obj(R"({"error": "ok"})"));
+    confirmation.anBestaetigungsdaten.error = static_cast<L45_AnmeldebestaetigungFehlercode>(9);
+    EXPECT_EQ(payloadOf(confirmation), obj(R"({"error": ""})"));
+
+    ExTqTechnischeQuittung technical;
+    technical.technischeDaten.status = static_cast<Status_L32>(2);
+    EXPECT_EQ(payloadOf(technical), obj(R"({"status": "", "beschreibung": ""})"));
+}
+
+TEST(StatusTelegrams, ConfirmationPayloadIsWhatTheRecordWriterWrites)
+{
+    ExAnmeldebestaetigung confirmation;
+    for (auto it = AnmeldebestaetigungFehlercodeMap.cbegin(); it != AnmeldebestaetigungFehlercodeMap.cend(); ++it) {
+        confirmation.anBestaetigungsdaten.error = it.value();
+        EXPECT_EQ(
+            payloadOf(confirmation), detail::written(confirmation.anBestaetigungsdaten, anBestaetigungsdatenToJson));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Scenario-status texts.
+
+TEST(Szenarstatus, TextsBothWays)
+{
+    for (auto it = szenarstatusMap.cbegin(); it != szenarstatusMap.cend(); ++it) {
+        EXPECT_EQ(szenarstatusToStr(it.value()), it.key());
+        EXPECT_EQ(strToSzenarstatus(it.key()), it.value());
+    }
+    EXPECT_EQ(szenarstatusToStr(Szenarstatus::Aktiv), QStringLiteral("Aktiv"));
+    EXPECT_EQ(strToSzenarstatus(QStringLiteral("Geplant")), Szenarstatus::Geplant);
+    EXPECT_EQ(szenarstatusToStr(static_cast<Szenarstatus>(17)), QString());
+    for (const QString &text : {QString(), QStringLiteral("aktiv"), QStringLiteral("GEPLANT"), QStringLiteral("Aktiv "),
+             QStringLiteral("Gestopt")})
+        EXPECT_EQ(strToSzenarstatus(text), Szenarstatus::Inaktiv) << text.toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Readers.
+
+TEST(StatusReaders, ConfirmationRequiresErrorAndLeavesTheRecordWithoutIt)
+{
+    using E = L45_AnmeldebestaetigungFehlercode;
+    const struct {
+        const char *json;
+        bool ok;
+        E error;
+    } cases[] = {
+        {"{}", false, E::Belegt},
+        {R"({"Error": "ok"})", false, E::Belegt},
+        {R"({"error": null})", true, E::Ok},
+        {R"({"error": 3})", true, E::Ok},
+        {R"({"error": "Belegt"})", true, E::Ok},
+        {R"({"error": "belegt"})", true, E::Belegt},
+        {R"({"error": "mehrfach"})", true, E::Mehrfach},
+    };
+    for (const auto &c : cases) {
+        for (bool incoming : {true, false}) {
+            AnBestaetigungsdaten record {E::Belegt};
+            bool ok = incoming;
+            anBestaetigungsdatenFromJson(obj(c.json), record, ok);
+            EXPECT_EQ(ok, c.ok) << c.json;
+            EXPECT_EQ(record.error, c.error) << c.json;
+        }
+    }
+}
+
+// The four unguarded readers overwrite every field they read and always end with bOk true.
+TEST(StatusReaders, UnguardedReadersOverwriteAndAlwaysSucceed)
+{
+    const struct {
+        const char *json;
+        Szenarstatus status;
+    } statuses[] = {{"{}", Szenarstatus::Inaktiv}, {R"({"status": "aktiv"})", Szenarstatus::Inaktiv},
+        {R"({"status": "Aktiv"})", Szenarstatus::Aktiv}, {R"({"status": null})", Szenarstatus::Inaktiv},
+        {R"({"status": 2})", Szenarstatus::Inaktiv}, {R"({"status": ["Aktiv"]})", Szenarstatus::Inaktiv}};
+    for (const auto &c : statuses) {
+        EXStatus telegram;
+        telegram.status = Szenarstatus::Gestoppt;
+        telegram.uuid = QStringLiteral("u-1");
+        bool ok = false;
+        statusFromJson(obj(c.json), telegram, ok);
+        EXPECT_TRUE(ok) << c.json;
+        EXPECT_EQ(telegram.status, c.status) << c.json;
+        EXPECT_EQ(telegram.uuid, QStringLiteral("u-1")) << "the envelope is left alone";
+    }
+
+    const struct {
+        const char *json;
+        TechnischeDaten expected;
+    } technical[] = {{R"({"status": "DAT"})", {DAT, QString()}}, {R"({"status": "dat", "beschreibung": 5})", {INV, {}}},
+        {R"({"status": "DAT", "beschreibung": "frei"})", {DAT, QStringLiteral("frei")}}, {"{}", {INV, {}}}};
+    for (const auto &c : technical) {
+        TechnischeDaten record {DAT, QStringLiteral("vorher")};
+        bool ok = false;
+        technischeDatenFromJson(obj(c.json), record, ok);
+        EXPECT_TRUE(ok) << c.json;
+        EXPECT_EQ(record, c.expected) << c.json;
+    }
+
+    const struct {
+        const char *json;
+        const char *text;
+    } texts[] = {{R"({"text": "Halt"})", "Halt"}, {R"({"text": 5})", ""}, {R"({"text": null})", ""}, {"{}", ""}};
+    for (const auto &c : texts) {
+        FreitextDaten record {QStringLiteral("vorher")};
+        bool ok = false;
+        FreitextDatenFromJson(obj(c.json), record, ok);
+        EXPECT_TRUE(ok) << c.json;
+        EXPECT_EQ(record.text, QString::fromUtf8(c.text)) << c.json;
+    }
+
+    const struct {
+        const char *json;
+        const char *reference;
+    } references[] = {{R"({"feuerkampfReferenz": "FK-1"})", "FK-1"}, {R"({"feuerkampfreferenz": "FK-1"})", ""},
+        {R"({"feuerkampfReferenz": true})", ""}};
+    for (const auto &c : references) {
+        ManuelleQuittungDaten record {QStringLiteral("vorher")};
+        bool ok = false;
+        mqManuelleQuittungDatenFromJson(obj(c.json), record, ok);
+        EXPECT_TRUE(ok) << c.json;
+        EXPECT_EQ(record.feuerkampfreferenz, QString::fromUtf8(c.reference)) << c.json;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Round trips: every enumerator has a text, so every record comes back equal.
+
+TEST(StatusRoundTrips, WriterThenReaderGivesAnEqualRecord)
+{
+    for (auto it = AnmeldebestaetigungFehlercodeMap.cbegin(); it != AnmeldebestaetigungFehlercodeMap.cend(); ++it) {
+        const AnBestaetigungsdaten record {it.value()};
+        AnBestaetigungsdaten back {L45_AnmeldebestaetigungFehlercode::Belegt};
+        bool ok = false;
+        anBestaetigungsdatenFromJson(detail::written(record, anBestaetigungsdatenToJson), back, ok);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(back, record);
+    }
+    for (auto it = StatusL32Map.cbegin(); it != StatusL32Map.cend(); ++it) {
+        const TechnischeDaten record {it.value(), QStringLiteral("Ü \"quoted\"\n")};
+        TechnischeDaten back;
+        bool ok = false;
+        technischeDatenFromJson(detail::written(record, technischeDatenToJson), back, ok);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(back, record);
+    }
+    for (auto it = szenarstatusMap.cbegin(); it != szenarstatusMap.cend(); ++it) {
+        EXStatus telegram;
+        telegram.status = it.value();
+        EXStatus back;
+        bool ok = false;
+        statusFromJson(payloadOf(telegram), back, ok);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(back.status, telegram.status);
+    }
+
+    const FreitextDaten text {QStringLiteral("Feuer frei")};
+    FreitextDaten textBack;
+    bool ok = false;
+    FreitextDatenFromJson(detail::written(text, freitextdatenToJson), textBack, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(textBack, text);
+
+    const ManuelleQuittungDaten reference {QStringLiteral("FK-12")};
+    ManuelleQuittungDaten referenceBack;
+    ok = false;
+    mqManuelleQuittungDatenFromJson(detail::written(reference, mqManuelleQuittungDatenToJson), referenceBack, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(referenceBack, reference);
+}
+
+TEST(StatusWriters, KeepOtherMembersOfTheObject)
+{
+    QJsonObject o = obj(R"({"status": "old", "other": 1})");
+    technischeDatenToJson(o, TechnischeDaten {DAT, QString()});
+    EXPECT_EQ(o, obj(R"({"status": "DAT", "beschreibung": "", "other": 1})"));
+}
