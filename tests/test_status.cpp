@@ -14,6 +14,17 @@ QJsonObject payloadOf(YRATelegram &telegram)
     return telegram.toJson().value(QStringLiteral("data")).toObject();
 }
 
+// Reads data into a record holding `before`, from a false flag: every reader here that finds its
+// members ends with bOk true and the record `expected`.
+template <typename Record>
+void expectRead(detail::RecordReader<Record> reader, const QJsonObject &data, Record before, const Record &expected)
+{
+    bool ok = false;
+    reader(data, before, ok);
+    EXPECT_TRUE(ok) << yratest::compact(data);
+    EXPECT_EQ(before, expected) << yratest::compact(data);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -179,38 +190,25 @@ TEST(StatusReaders, UnguardedReadersOverwriteAndAlwaysSucceed)
         TechnischeDaten expected;
     } technical[] = {{R"({"status": "DAT"})", {DAT, QString()}}, {R"({"status": "dat", "beschreibung": 5})", {INV, {}}},
         {R"({"status": "DAT", "beschreibung": "frei"})", {DAT, QStringLiteral("frei")}}, {"{}", {INV, {}}}};
-    for (const auto &c : technical) {
-        TechnischeDaten record {DAT, QStringLiteral("vorher")};
-        bool ok = false;
-        technischeDatenFromJson(obj(c.json), record, ok);
-        EXPECT_TRUE(ok) << c.json;
-        EXPECT_EQ(record, c.expected) << c.json;
-    }
+    for (const auto &c : technical)
+        expectRead(technischeDatenFromJson, obj(c.json), TechnischeDaten {DAT, QStringLiteral("vorher")}, c.expected);
 
     const struct {
         const char *json;
         const char *text;
     } texts[] = {{R"({"text": "Halt"})", "Halt"}, {R"({"text": 5})", ""}, {R"({"text": null})", ""}, {"{}", ""}};
-    for (const auto &c : texts) {
-        FreitextDaten record {QStringLiteral("vorher")};
-        bool ok = false;
-        FreitextDatenFromJson(obj(c.json), record, ok);
-        EXPECT_TRUE(ok) << c.json;
-        EXPECT_EQ(record.text, QString::fromUtf8(c.text)) << c.json;
-    }
+    for (const auto &c : texts)
+        expectRead(FreitextDatenFromJson, obj(c.json), FreitextDaten {QStringLiteral("vorher")},
+            FreitextDaten {QString::fromUtf8(c.text)});
 
     const struct {
         const char *json;
         const char *reference;
     } references[] = {{R"({"feuerkampfReferenz": "FK-1"})", "FK-1"}, {R"({"feuerkampfreferenz": "FK-1"})", ""},
         {R"({"feuerkampfReferenz": true})", ""}};
-    for (const auto &c : references) {
-        ManuelleQuittungDaten record {QStringLiteral("vorher")};
-        bool ok = false;
-        mqManuelleQuittungDatenFromJson(obj(c.json), record, ok);
-        EXPECT_TRUE(ok) << c.json;
-        EXPECT_EQ(record.feuerkampfreferenz, QString::fromUtf8(c.reference)) << c.json;
-    }
+    for (const auto &c : references)
+        expectRead(mqManuelleQuittungDatenFromJson, obj(c.json), ManuelleQuittungDaten {QStringLiteral("vorher")},
+            ManuelleQuittungDaten {QString::fromUtf8(c.reference)});
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -220,19 +218,12 @@ TEST(StatusRoundTrips, WriterThenReaderGivesAnEqualRecord)
 {
     for (auto it = AnmeldebestaetigungFehlercodeMap.cbegin(); it != AnmeldebestaetigungFehlercodeMap.cend(); ++it) {
         const AnBestaetigungsdaten record {it.value()};
-        AnBestaetigungsdaten back {L45_AnmeldebestaetigungFehlercode::Belegt};
-        bool ok = false;
-        anBestaetigungsdatenFromJson(detail::written(record, anBestaetigungsdatenToJson), back, ok);
-        EXPECT_TRUE(ok);
-        EXPECT_EQ(back, record);
+        expectRead(anBestaetigungsdatenFromJson, detail::written(record, anBestaetigungsdatenToJson),
+            AnBestaetigungsdaten {L45_AnmeldebestaetigungFehlercode::Belegt}, record);
     }
     for (auto it = StatusL32Map.cbegin(); it != StatusL32Map.cend(); ++it) {
         const TechnischeDaten record {it.value(), QStringLiteral("Ü \"quoted\"\n")};
-        TechnischeDaten back;
-        bool ok = false;
-        technischeDatenFromJson(detail::written(record, technischeDatenToJson), back, ok);
-        EXPECT_TRUE(ok);
-        EXPECT_EQ(back, record);
+        expectRead(technischeDatenFromJson, detail::written(record, technischeDatenToJson), TechnischeDaten {}, record);
     }
     for (auto it = szenarstatusMap.cbegin(); it != szenarstatusMap.cend(); ++it) {
         EXStatus telegram;
@@ -243,20 +234,11 @@ TEST(StatusRoundTrips, WriterThenReaderGivesAnEqualRecord)
         EXPECT_TRUE(ok);
         EXPECT_EQ(back.status, telegram.status);
     }
-
     const FreitextDaten text {QStringLiteral("Feuer frei")};
-    FreitextDaten textBack;
-    bool ok = false;
-    FreitextDatenFromJson(detail::written(text, freitextdatenToJson), textBack, ok);
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(textBack, text);
-
+    expectRead(FreitextDatenFromJson, detail::written(text, freitextdatenToJson), FreitextDaten {}, text);
     const ManuelleQuittungDaten reference {QStringLiteral("FK-12")};
-    ManuelleQuittungDaten referenceBack;
-    ok = false;
-    mqManuelleQuittungDatenFromJson(detail::written(reference, mqManuelleQuittungDatenToJson), referenceBack, ok);
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(referenceBack, reference);
+    expectRead(mqManuelleQuittungDatenFromJson, detail::written(reference, mqManuelleQuittungDatenToJson),
+        ManuelleQuittungDaten {}, reference);
 }
 
 TEST(StatusWriters, KeepOtherMembersOfTheObject)
