@@ -1,11 +1,16 @@
 // The sample generator: the envelope filler, what each filler replaces and what it appends, the
-// planning reference.
+// planning reference, the payload of every sample against its fixture, and the round trip of every
+// sample telegram through text, its reader and its writer.
 
 #include "support.h"
 
+#include "../examples/sample_telegrams.h"
 #include "generatetelegrams.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -539,4 +544,91 @@ TEST(Trajectory, SixtyPointsUpToTheApexAndBackAppendedOnEveryCall)
     ASSERT_EQ(t.flugbahndaten.flugbahnpunkt.size(), 120);
     EXPECT_EQ(t.flugbahndaten.flugbahnpunkt.mid(60), first);
     EXPECT_EQ(t.flugbahndaten.flugbahnpunkt[60], (Flugbahnpunkt {1.0, 100.0, 200.0, 10.0}));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Every sample telegram, as the example host sends it: one entry per generate function that fills a
+// telegram, the parameterised ones with the example's arguments.
+
+namespace {
+
+QString fixtureName(const example::Sample &sample)
+{
+    const QString filler = QString::fromUtf8(sample.filler);
+    return filler.left(filler.indexOf(QLatin1Char('('))); // the whole name when it takes no arguments
+}
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(YRA_FIXTURES_DIR "/payloads/") + name + QStringLiteral(".json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    return file.readAll().trimmed();
+}
+
+QByteArray compactText(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+// The payload of each sample, as compact text, against its fixture. The planning reference is drawn
+// afresh on every call, so it is checked by its pattern and stands as "REF:<draw>" in the fixtures.
+// The envelope does not touch the payload; it is checked by pattern in the round trip below.
+TEST(GoldenPayloads, EverySampleWritesTheTextOfItsFixture)
+{
+    QSet<QString> compared;
+    for (const example::Sample &sample : example::samples()) {
+        const QJsonObject telegram = sample.send();
+        if (!sample.receive) {
+            EXPECT_FALSE(telegram.contains(JsonKeys::DATA())) << sample.filler;
+            continue;
+        }
+        QJsonObject payload = telegram.value(JsonKeys::DATA()).toObject();
+        if (telegram.value(JsonKeys::TYPE()).toString() == QStringLiteral("ExUvraPlanning")) {
+            const QString reference = payload.value(JsonKeys::FEUERKAMPFREFERENZ()).toString();
+            EXPECT_TRUE(referencePattern.match(reference).hasMatch()) << reference.toStdString();
+            payload.insert(JsonKeys::FEUERKAMPFREFERENZ(), QStringLiteral("REF:<draw>"));
+        }
+        const QString name = fixtureName(sample);
+        EXPECT_EQ(compactText(payload).toStdString(), fixture(name).toStdString()) << name.toStdString();
+        compared.insert(name + QStringLiteral(".json"));
+    }
+    const QStringList files
+        = QDir(QStringLiteral(YRA_FIXTURES_DIR "/payloads")).entryList({QStringLiteral("*.json")}, QDir::Files);
+    EXPECT_EQ(QSet<QString>(files.begin(), files.end()), compared) << "every fixture belongs to one sample";
+    EXPECT_EQ(compared.size(), 33);
+}
+
+// Writer, compact text, parse, reader, writer again: the same payload and a true verdict for every
+// sample. No sample value is lost on the way: the samples hold whole intervals only and every
+// enumerator they use has a text, the two things a round trip does not give back.
+TEST(RoundTrip, EverySampleTelegramComesBackAsItWasSent)
+{
+    const QStringList envelope {JsonKeys::TYPE(), JsonKeys::TYPE_ID(), JsonKeys::UUID_(), JsonKeys::VERSION(),
+        JsonKeys::SENDER(), JsonKeys::RECEIVER(), JsonKeys::REFERENCE_UUID(), JsonKeys::TIMESTAMP()};
+    QSet<QString> kinds;
+    for (const example::Sample &sample : example::samples()) {
+        SCOPED_TRACE(sample.filler);
+        const QJsonObject sent = sample.send();
+        QJsonParseError error {};
+        const QJsonObject received = QJsonDocument::fromJson(compactText(sent), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError);
+        EXPECT_EQ(received, sent);
+
+        for (const QString &member : envelope)
+            EXPECT_TRUE(received.contains(member)) << member.toStdString();
+        EXPECT_EQ(received.size(), envelope.size() + (sample.receive ? 1 : 0));
+        EXPECT_TRUE(received.value(JsonKeys::SENDER()).toString().startsWith(QStringLiteral("YRA7@")));
+        EXPECT_TRUE(timestampPattern.match(received.value(JsonKeys::TIMESTAMP()).toString()).hasMatch());
+        kinds.insert(received.value(JsonKeys::TYPE()).toString());
+
+        if (!sample.receive)
+            continue;
+        bool bOk = true;
+        const QJsonObject rewritten = sample.receive(received.value(JsonKeys::DATA()).toObject(), bOk);
+        EXPECT_TRUE(bOk);
+        EXPECT_EQ(rewritten, sent.value(JsonKeys::DATA()).toObject());
+    }
+    EXPECT_EQ(kinds.size(), 26) << "every telegram kind has a sample";
 }
