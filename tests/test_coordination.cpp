@@ -85,6 +85,48 @@ bool verdict(void (*reader)(const QJsonObject &, Record &, bool &), const QJsonO
     return ok;
 }
 
+// Reading the payload gives the record with a true verdict, and writing the record gives the payload.
+template <typename Record>
+void expectLayout(
+    const char *payload, const Record &record, detail::RecordReader<Record> reader, detail::RecordWriter<Record> writer)
+{
+    Record read;
+    EXPECT_TRUE(verdict(reader, obj(payload), read));
+    EXPECT_EQ(read, record);
+    EXPECT_EQ(detail::written(record, writer), obj(payload));
+}
+
+// The whole telegram: the envelope and the payload under "data", nothing else.
+void expectTelegram(EXTelegramBase &telegram, const char *payload, const char *type, int typeId)
+{
+    const QJsonObject json = telegram.toJson();
+    EXPECT_EQ(json.value(QStringLiteral("data")).toObject(), obj(payload)) << type;
+    EXPECT_EQ(json.value(QStringLiteral("type")).toString(), QLatin1String(type));
+    EXPECT_EQ(json.value(QStringLiteral("typeId")).toInt(), typeId) << type;
+    EXPECT_EQ(json.size(), 9) << type;
+}
+
+struct VerdictCase {
+    const char *key;
+    const char *json; // nullptr: the member is absent
+    bool ok;
+};
+
+// Each case reads the payload with one member changed, from a true and from a false flag: a strict
+// reader decides afresh, a lenient one keeps the incoming failure.
+template <typename Record>
+void expectVerdicts(const char *payload, detail::RecordReader<Record> reader, detail::Reader::Style style,
+    std::initializer_list<VerdictCase> cases)
+{
+    for (const VerdictCase &c : cases)
+        for (bool incoming : {true, false}) {
+            Record record;
+            const bool expected = c.ok && (incoming || style == detail::Reader::Strict);
+            EXPECT_EQ(verdict(reader, with(payload, c.key, c.json), record, incoming), expected)
+                << c.key << ": " << (c.json ? c.json : "absent") << ", from " << incoming;
+        }
+}
+
 // Members of each complete payload replaced in turn by values of every wrong kind. What a member's
 // kind makes of them: texts, enumerations and the report number never fail; numbers and nested
 // records always fail; a list fails only for items, each of which is appended.
@@ -124,42 +166,22 @@ void sweepBadInput(const char *payload, std::initializer_list<Member> members,
         }
 }
 
-struct VerdictCase {
-    const char *key;
-    const char *json; // nullptr: the member is absent
-    bool ok;
-};
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
 // Layouts.
 
-TEST(CoordinationLayouts, ReadAndWriteTheTravellingPayloads)
+TEST(CoordinationLayouts, ReadWriteAndCarryTheTravellingPayloads)
 {
-    Koordinierungsdaten ko;
-    EXPECT_TRUE(verdict(koordinierungsdatenFromJson, obj(koPayload), ko));
-    EXPECT_EQ(ko, koRecord());
-    EXPECT_EQ(detail::written(koRecord(), koordinierungsdatenToJson), obj(koPayload));
+    expectLayout(koPayload, koRecord(), koordinierungsdatenFromJson, koordinierungsdatenToJson);
+    expectLayout(fuPayload, fuRecord(), fuehrungsdatenFromJson, fuehrungsdatenToJson);
 
-    Fuehrungsdaten fu;
-    EXPECT_TRUE(verdict(fuehrungsdatenFromJson, obj(fuPayload), fu));
-    EXPECT_EQ(fu, fuRecord());
-    EXPECT_EQ(detail::written(fuRecord(), fuehrungsdatenToJson), obj(fuPayload));
-
-    ExHqKoordinierungsmassnahmen koTelegram;
-    koTelegram.koordinierungsdaten = koRecord();
-    ExHqFuehrungslinien fuTelegram;
-    fuTelegram.fuehrungsdaten = fuRecord();
-    const QJsonObject koJson = koTelegram.toJson();
-    const QJsonObject fuJson = fuTelegram.toJson();
-    EXPECT_EQ(koJson.value(QStringLiteral("data")).toObject(), obj(koPayload));
-    EXPECT_EQ(koJson.value(QStringLiteral("type")).toString(), QStringLiteral("ExHqKoordinierungsmassnahmen"));
-    EXPECT_EQ(koJson.value(QStringLiteral("typeId")).toInt(), 20);
-    EXPECT_EQ(fuJson.value(QStringLiteral("data")).toObject(), obj(fuPayload));
-    EXPECT_EQ(fuJson.value(QStringLiteral("type")).toString(), QStringLiteral("ExHqFuehrungslinien"));
-    EXPECT_EQ(fuJson.value(QStringLiteral("typeId")).toInt(), 21);
-    EXPECT_EQ(fuJson.size(), 9);
+    ExHqKoordinierungsmassnahmen ko;
+    ko.koordinierungsdaten = koRecord();
+    expectTelegram(ko, koPayload, "ExHqKoordinierungsmassnahmen", 20);
+    ExHqFuehrungslinien fu;
+    fu.fuehrungsdaten = fuRecord();
+    expectTelegram(fu, fuPayload, "ExHqFuehrungslinien", 21);
 }
 
 TEST(CoordinationLayouts, DefaultRecordsAreWrittenInFull)
@@ -202,41 +224,33 @@ TEST(CoordinationLayouts, KindTextsAreExact)
 
 TEST(CoordinationVerdicts, MeasureCountsEveryPart)
 {
-    const VerdictCase cases[] = {
-        {"mittelpunkt", nullptr, false},
-        {"mittelpunkt", R"({"latitude": 1, "longitude": "2"})", false},
-        {"ab", R"({"stunden": "6", "minuten": 30, "sekunden": 5, "tag": 12, "monat": 11, "jahr": 2025})", false},
-        {"bis", nullptr, false},
-        {"koordinaten", R"([{"latitude": 1}, {"latitude": 1, "longitude": 2}])", false},
-        {"koordinaten", nullptr, true},
-        {"radius", R"("1500")", false},
-        {"maxGipfel", "2147483648", false},
-        {"meldungsnummer", R"("7")", true},
-        {"name", "5", true},
-    };
-    for (const VerdictCase &c : cases) {
-        Koordinierungsdaten ko;
-        EXPECT_EQ(verdict(koordinierungsdatenFromJson, with(koPayload, c.key, c.json), ko), c.ok)
-            << c.key << ": " << (c.json ? c.json : "absent");
-    }
+    expectVerdicts(koPayload, koordinierungsdatenFromJson, detail::Reader::Lenient,
+        {
+            {"mittelpunkt", nullptr, false},
+            {"mittelpunkt", R"({"latitude": 1, "longitude": "2"})", false},
+            {"ab", R"({"stunden": "6", "minuten": 30, "sekunden": 5, "tag": 12, "monat": 11, "jahr": 2025})", false},
+            {"bis", nullptr, false},
+            {"koordinaten", R"([{"latitude": 1}, {"latitude": 1, "longitude": 2}])", false},
+            {"koordinaten", nullptr, true},
+            {"radius", R"("1500")", false},
+            {"maxGipfel", "2147483648", false},
+            {"meldungsnummer", R"("7")", true},
+            {"name", "5", true},
+        });
 }
 
 TEST(CoordinationVerdicts, CommandLineCountsEveryPart)
 {
-    const VerdictCase cases[] = {
-        {"koordinaten", nullptr, true},
-        {"koordinaten", R"([{"latitude": 1, "longitude": 2}, {"latitude": 1}])", false},
-        {"koordinaten", R"([{"longitude": 2}, {"latitude": 1, "longitude": 2}])", false},
-        {"ab", R"({"stunden": "1", "minuten": "2", "sekunden": 3, "tag": 4, "monat": 5, "jahr": 2026})", false},
-        {"bis", R"({"stunden": 1, "minuten": 2, "sekunden": 3, "tag": 4, "monat": 5})", false},
-        {"meldungsnummer", "7.5", true},
-        {"linkerNachbar", "[]", true},
-    };
-    for (const VerdictCase &c : cases) {
-        Fuehrungsdaten fu;
-        EXPECT_EQ(verdict(fuehrungsdatenFromJson, with(fuPayload, c.key, c.json), fu), c.ok)
-            << c.key << ": " << (c.json ? c.json : "absent");
-    }
+    expectVerdicts(fuPayload, fuehrungsdatenFromJson, detail::Reader::Lenient,
+        {
+            {"koordinaten", nullptr, true},
+            {"koordinaten", R"([{"latitude": 1, "longitude": 2}, {"latitude": 1}])", false},
+            {"koordinaten", R"([{"longitude": 2}, {"latitude": 1, "longitude": 2}])", false},
+            {"ab", R"({"stunden": "1", "minuten": "2", "sekunden": 3, "tag": 4, "monat": 5, "jahr": 2026})", false},
+            {"bis", R"({"stunden": 1, "minuten": 2, "sekunden": 3, "tag": 4, "monat": 5})", false},
+            {"meldungsnummer", "7.5", true},
+            {"linkerNachbar", "[]", true},
+        });
 }
 
 TEST(CoordinationVerdicts, AnIncomingFailureStaysWhateverComesLast)

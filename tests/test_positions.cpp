@@ -103,6 +103,48 @@ bool verdict(void (*reader)(const QJsonObject &, Record &, bool &), const QJsonO
     return ok;
 }
 
+// Reading the payload gives the record with a true verdict, and writing the record gives the payload.
+template <typename Record>
+void expectLayout(
+    const char *payload, const Record &record, detail::RecordReader<Record> reader, detail::RecordWriter<Record> writer)
+{
+    Record read;
+    EXPECT_TRUE(verdict(reader, obj(payload), read));
+    EXPECT_EQ(read, record);
+    EXPECT_EQ(detail::written(record, writer), obj(payload));
+}
+
+// The whole telegram: the envelope and the payload under "data", nothing else.
+void expectTelegram(EXTelegramBase &telegram, const char *payload, const char *type, int typeId)
+{
+    const QJsonObject json = telegram.toJson();
+    EXPECT_EQ(json.value(QStringLiteral("data")).toObject(), obj(payload)) << type;
+    EXPECT_EQ(json.value(QStringLiteral("type")).toString(), QLatin1String(type));
+    EXPECT_EQ(json.value(QStringLiteral("typeId")).toInt(), typeId) << type;
+    EXPECT_EQ(json.size(), 9) << type;
+}
+
+struct VerdictCase {
+    const char *key;
+    const char *json; // nullptr: the member is absent
+    bool ok;
+};
+
+// Each case reads the payload with one member changed, from a true and from a false flag: a strict
+// reader decides afresh, a lenient one keeps the incoming failure.
+template <typename Record>
+void expectVerdicts(const char *payload, detail::RecordReader<Record> reader, detail::Reader::Style style,
+    std::initializer_list<VerdictCase> cases)
+{
+    for (const VerdictCase &c : cases)
+        for (bool incoming : {true, false}) {
+            Record record;
+            const bool expected = c.ok && (incoming || style == detail::Reader::Strict);
+            EXPECT_EQ(verdict(reader, with(payload, c.key, c.json), record, incoming), expected)
+                << c.key << ": " << (c.json ? c.json : "absent") << ", from " << incoming;
+        }
+}
+
 // Members of each complete payload replaced in turn by values of every wrong kind. What a member's
 // kind makes of them: texts, enumerations and uncounted members never fail; numbers and nested
 // records always fail; a list fails only for items, each of which is appended.
@@ -147,57 +189,28 @@ void sweepBadInput(const char *payload, std::initializer_list<Member> members,
 // ---------------------------------------------------------------------------------------------------
 // The layouts as they travel, both ways, and the telegrams that carry them.
 
-TEST(PositionLayouts, ReadAndWriteTheTravellingPayloads)
+TEST(PositionLayouts, ReadWriteAndCarryTheTravellingPayloads)
 {
-    Feuerstellungsdaten fs;
-    EXPECT_TRUE(verdict(feuerstellungsdatenFromJson, obj(fsPayload), fs));
-    EXPECT_EQ(fs, fsRecord());
-    EXPECT_EQ(detail::written(fsRecord(), feuerstellungsdatenToJson), obj(fsPayload));
+    expectLayout(fsPayload, fsRecord(), feuerstellungsdatenFromJson, feuerstellungsdatenToJson);
+    expectLayout(wsPayload, wsRecord(), waffensystemdatenFromJson, waffensystemdatenToJson);
+    expectLayout(lpPayload, lpRecord(), ladeplatzdatenFromJson, ladeplatzdatenToJson);
+    expectLayout(swPayload, swRecord, stellungswechseldatenFromJson, stellungswechseldatenToJson);
 
-    Waffensystemdaten ws;
-    EXPECT_TRUE(verdict(waffensystemdatenFromJson, obj(wsPayload), ws));
-    EXPECT_EQ(ws, wsRecord());
-    EXPECT_EQ(detail::written(wsRecord(), waffensystemdatenToJson), obj(wsPayload));
-
-    Ladeplatzdaten lp;
-    EXPECT_TRUE(verdict(ladeplatzdatenFromJson, obj(lpPayload), lp));
-    EXPECT_EQ(lp, lpRecord());
-    EXPECT_EQ(detail::written(lpRecord(), ladeplatzdatenToJson), obj(lpPayload));
-
-    Stellungswechseldaten sw;
-    EXPECT_TRUE(verdict(stellungswechseldatenFromJson, obj(swPayload), sw));
-    EXPECT_EQ(sw, swRecord);
-    EXPECT_EQ(detail::written(swRecord, stellungswechseldatenToJson), obj(swPayload));
-}
-
-TEST(PositionLayouts, TelegramsCarryTheirRecordUnderData)
-{
     ExFeuerstellungFS fs;
     fs.feuerstellungsdaten = fsRecord();
+    expectTelegram(fs, fsPayload, "ExFeuerstellungFS", 16);
+    EXPECT_EQ(fs.toJsonInternal<ExFeuerstellungFS>(), fs.toJson());
     ExFeuerstellungWS ws;
     ws.waffensystemdaten = wsRecord();
+    expectTelegram(ws, wsPayload, "ExFeuerstellungWS", 17);
     ExFeuerstellungLP lp;
     lp.ladeplatzdaten = lpRecord();
+    expectTelegram(lp, lpPayload, "ExFeuerstellungLP", 18);
     ExStellungswechsel sw;
     sw.stellungswechseldaten = swRecord;
     sw.sender = QStringLiteral("YRA7@x");
-
-    const struct {
-        EXTelegramBase &telegram;
-        const char *payload;
-        const char *type;
-        int typeId;
-    } cases[] = {{fs, fsPayload, "ExFeuerstellungFS", 16}, {ws, wsPayload, "ExFeuerstellungWS", 17},
-        {lp, lpPayload, "ExFeuerstellungLP", 18}, {sw, swPayload, "ExStellungswechsel", 19}};
-    for (const auto &c : cases) {
-        const QJsonObject json = c.telegram.toJson();
-        EXPECT_EQ(json.value(QStringLiteral("data")).toObject(), obj(c.payload)) << c.type;
-        EXPECT_EQ(json.value(QStringLiteral("type")).toString(), QLatin1String(c.type));
-        EXPECT_EQ(json.value(QStringLiteral("typeId")).toInt(), c.typeId) << c.type;
-        EXPECT_EQ(json.size(), 9) << c.type << ": the envelope and data, nothing else";
-    }
+    expectTelegram(sw, swPayload, "ExStellungswechsel", 19);
     EXPECT_EQ(sw.toJson().value(QStringLiteral("sender")).toString(), QStringLiteral("YRA7@x"));
-    EXPECT_EQ(fs.toJsonInternal<ExFeuerstellungFS>(), fs.toJson());
 }
 
 TEST(PositionLayouts, WritersSetEveryMemberOfADefaultRecordAndKeepOthers)
@@ -248,103 +261,64 @@ TEST(PositionLayouts, EnumeratorsWithoutTextAreWrittenEmptyAndReadBackAsUnknown)
 // Verdicts: every member, sub-record and list item that a reader reads counts, except the sector of a
 // firing position; a lenient reader keeps an incoming failure.
 
-struct VerdictCase {
-    const char *key;
-    const char *json; // nullptr: the member is absent
-    bool ok;
-};
-
 TEST(PositionVerdicts, FiringPositionCountsEveryPartButTheSector)
 {
-    const VerdictCase cases[] = {
-        {"feuereinheit", R"({"verein": "AB7X", "r": 5})", false},
-        {"feuereinheit", nullptr, false},
-        {"mittelpunkt", R"({"koordinate": {"latitude": 1, "longitude": 2}, "hoehe": "22"})", false},
-        {"mittelpunkt", R"({"koordinate": {"latitude": 1}, "hoehe": 22})", false},
-        {"koordinaten",
-            R"([{"koordinate": {"latitude": 1, "longitude": 2}}, {"koordinate": {"latitude": 1, "longitude": 2},
+    expectVerdicts(fsPayload, feuerstellungsdatenFromJson, detail::Reader::Lenient,
+        {
+            {"feuereinheit", R"({"verein": "AB7X", "r": 5})", false},
+            {"feuereinheit", nullptr, false},
+            {"mittelpunkt", R"({"koordinate": {"latitude": 1, "longitude": 2}, "hoehe": "22"})", false},
+            {"mittelpunkt", R"({"koordinate": {"latitude": 1}, "hoehe": 22})", false},
+            {"koordinaten",
+                R"([{"koordinate": {"latitude": 1, "longitude": 2}}, {"koordinate": {"latitude": 1, "longitude": 2},
             "hoehe": 3}])",
-            false},
-        {"koordinaten", nullptr, true},
-        {"geschosse",
-            R"([{"geschosssorte": "A", "ladung": "B", "zuender": "C", "anzahl": "1"},
+                false},
+            {"koordinaten", nullptr, true},
+            {"geschosse",
+                R"([{"geschosssorte": "A", "ladung": "B", "zuender": "C", "anzahl": "1"},
             {"geschosssorte": "A", "ladung": "B", "zuender": "C", "anzahl": 1}])",
-            false},
-        {"geschosse", "[]", true},
-        {"wirkungsbereich", R"({"grundrichtung": 100, "links": "800", "rechts": 900})", true},
-        {"wirkungsbereich", nullptr, true},
-        {"typ", R"("pzh2000")", true},
-    };
-    for (const VerdictCase &c : cases) {
-        Feuerstellungsdaten fs;
-        EXPECT_EQ(verdict(feuerstellungsdatenFromJson, with(fsPayload, c.key, c.json), fs), c.ok)
-            << c.key << ": " << (c.json ? c.json : "absent");
-    }
+                false},
+            {"geschosse", "[]", true},
+            {"wirkungsbereich", R"({"grundrichtung": 100, "links": "800", "rechts": 900})", true},
+            {"wirkungsbereich", nullptr, true},
+            {"typ", R"("pzh2000")", true},
+        });
 }
 
 TEST(PositionVerdicts, WeaponSystemCountsEveryPartTheSectorIncluded)
 {
-    const VerdictCase cases[] = {
-        {"einheit", R"({"verein": "CD12", "oi": "L"})", false},
-        {"geschosse", R"([17])", false},
-        {"koordinate", nullptr, false},
-        {"wirkungsbereich", R"({"grundrichtung": 1, "links": 2, "rechts": "3"})", false},
-        {"wirkungsbereich", nullptr, false},
-        {"kenner", R"("b3")", true},
-        {"geschosse", R"({"geschosssorte": "A"})", true},
-    };
-    for (const VerdictCase &c : cases) {
-        Waffensystemdaten ws;
-        EXPECT_EQ(verdict(waffensystemdatenFromJson, with(wsPayload, c.key, c.json), ws), c.ok)
-            << c.key << ": " << (c.json ? c.json : "absent");
-    }
+    expectVerdicts(wsPayload, waffensystemdatenFromJson, detail::Reader::Lenient,
+        {
+            {"einheit", R"({"verein": "CD12", "oi": "L"})", false},
+            {"geschosse", R"([17])", false},
+            {"koordinate", nullptr, false},
+            {"wirkungsbereich", R"({"grundrichtung": 1, "links": 2, "rechts": "3"})", false},
+            {"wirkungsbereich", nullptr, false},
+            {"kenner", R"("b3")", true},
+            {"geschosse", R"({"geschosssorte": "A"})", true},
+        });
 }
 
 TEST(PositionVerdicts, LoadingPointCountsEveryPart)
 {
-    const VerdictCase cases[] = {
-        {"einheit", nullptr, false},
-        {"koordinate", R"({"koordinate": {"latitude": 1, "longitude": 2}})", false},
-        {"geschosse", R"([{"geschosssorte": "A", "ladung": "B", "zuender": "C"}, {"geschosssorte": "A",
+    expectVerdicts(lpPayload, ladeplatzdatenFromJson, detail::Reader::Lenient,
+        {
+            {"einheit", nullptr, false},
+            {"koordinate", R"({"koordinate": {"latitude": 1, "longitude": 2}})", false},
+            {"geschosse", R"([{"geschosssorte": "A", "ladung": "B", "zuender": "C"}, {"geschosssorte": "A",
             "ladung": "B", "zuender": "C", "anzahl": 1}])",
-            false},
-        {"geschosse", nullptr, true},
-    };
-    for (const VerdictCase &c : cases) {
-        Ladeplatzdaten lp;
-        EXPECT_EQ(verdict(ladeplatzdatenFromJson, with(lpPayload, c.key, c.json), lp), c.ok)
-            << c.key << ": " << (c.json ? c.json : "absent");
-    }
+                false},
+            {"geschosse", nullptr, true},
+        });
 }
 
 TEST(PositionVerdicts, LenientReadersKeepAnIncomingFailure)
 {
-    const std::function<bool(bool)> complete[] = {
-        [](bool in) {
-            Feuerstellungsdaten r;
-            return verdict(feuerstellungsdatenFromJson, obj(fsPayload), r, in);
-        },
-        [](bool in) {
-            Waffensystemdaten r;
-            return verdict(waffensystemdatenFromJson, obj(wsPayload), r, in);
-        },
-        [](bool in) {
-            Ladeplatzdaten r;
-            return verdict(ladeplatzdatenFromJson, obj(lpPayload), r, in);
-        },
-        [](bool in) {
-            Stellungswechseldaten r;
-            return verdict(stellungswechseldatenFromJson, obj(swPayload), r, in);
-        },
-        [](bool in) {
-            LpMunitionsdaten r;
-            return verdict(lpMunitionsdatenFromJson, obj(lpPayload), r, in);
-        },
-    };
-    for (const auto &read : complete) {
-        EXPECT_TRUE(read(true));
-        EXPECT_FALSE(read(false)) << "a complete payload does not turn a failure before the call into success";
-    }
+    expectVerdicts(swPayload, stellungswechseldatenFromJson, detail::Reader::Lenient,
+        {{"verein", nullptr, true}, {"oi", nullptr, true}, {"r", nullptr, false}, {"r", "2.5", true}});
+    expectVerdicts(R"({"einheit": {"verein": "V", "r": 1, "oi": "F1"}})", lpMunitionsdatenFromJson,
+        detail::Reader::Lenient,
+        {{"einheit", R"({"verein": "V", "r": 1, "oi": "L"})", true}, {"einheit", nullptr, false}});
 }
 
 // ---------------------------------------------------------------------------------------------------

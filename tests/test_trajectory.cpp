@@ -96,6 +96,48 @@ bool verdict(void (*reader)(const QJsonObject &, Record &, bool &), const QJsonO
     return ok;
 }
 
+// Reading the payload gives the record with a true verdict, and writing the record gives the payload.
+template <typename Record>
+void expectLayout(
+    const char *payload, const Record &record, detail::RecordReader<Record> reader, detail::RecordWriter<Record> writer)
+{
+    Record read;
+    EXPECT_TRUE(verdict(reader, obj(payload), read));
+    EXPECT_EQ(read, record);
+    EXPECT_EQ(detail::written(record, writer), obj(payload));
+}
+
+// The whole telegram: the envelope and the payload under "data", nothing else.
+void expectTelegram(EXTelegramBase &telegram, const char *payload, const char *type, int typeId)
+{
+    const QJsonObject json = telegram.toJson();
+    EXPECT_EQ(json.value(QStringLiteral("data")).toObject(), obj(payload)) << type;
+    EXPECT_EQ(json.value(QStringLiteral("type")).toString(), QLatin1String(type));
+    EXPECT_EQ(json.value(QStringLiteral("typeId")).toInt(), typeId) << type;
+    EXPECT_EQ(json.size(), 9) << type;
+}
+
+struct VerdictCase {
+    const char *key;
+    const char *json; // nullptr: the member is absent
+    bool ok;
+};
+
+// Each case reads the payload with one member changed, from a true and from a false flag: a strict
+// reader decides afresh, a lenient one keeps the incoming failure.
+template <typename Record>
+void expectVerdicts(const char *payload, detail::RecordReader<Record> reader, detail::Reader::Style style,
+    std::initializer_list<VerdictCase> cases)
+{
+    for (const VerdictCase &c : cases)
+        for (bool incoming : {true, false}) {
+            Record record;
+            const bool expected = c.ok && (incoming || style == detail::Reader::Strict);
+            EXPECT_EQ(verdict(reader, with(payload, c.key, c.json), record, incoming), expected)
+                << c.key << ": " << (c.json ? c.json : "absent") << ", from " << incoming;
+        }
+}
+
 // Members of each complete payload replaced in turn by values of every wrong kind. What a member's
 // kind makes of them: texts and enumerations never fail; numbers and nested records always fail; a
 // list fails only for items, each of which is appended; an optional record fails unless it is null, an
@@ -140,12 +182,6 @@ void sweepBadInput(const char *payload, std::initializer_list<Member> members,
         }
 }
 
-struct VerdictCase {
-    const char *key;
-    const char *json; // nullptr: the member is absent
-    bool ok;
-};
-
 const FlugbahnberechnungFehlercode failureCodes[]
     = {FlugbahnberechnungFehlercode::MinimaleEntfernung, FlugbahnberechnungFehlercode::MaximaleEntfernung,
         FlugbahnberechnungFehlercode::GeschossKombination, FlugbahnberechnungFehlercode::Ungueltig};
@@ -155,31 +191,17 @@ const FlugbahnberechnungFehlercode failureCodes[]
 // ---------------------------------------------------------------------------------------------------
 // Layouts.
 
-TEST(TrajectoryLayouts, ReadAndWriteTheTravellingPayloads)
+TEST(TrajectoryLayouts, ReadWriteAndCarryTheTravellingPayloads)
 {
-    FlugBerechnungsDaten request;
-    EXPECT_TRUE(verdict(exFlugbahnberechnungDatenFromJson, obj(requestPayload), request));
-    EXPECT_EQ(request, requestRecord());
-    EXPECT_EQ(detail::written(requestRecord(), exFlugbahnberechnungDatenToJson), obj(requestPayload));
+    expectLayout(requestPayload, requestRecord(), exFlugbahnberechnungDatenFromJson, exFlugbahnberechnungDatenToJson);
+    expectLayout(resultPayload, resultRecord(), flugbahndatenFromJson, flugbahndatenToJson);
 
-    Flugbahndaten result;
-    EXPECT_TRUE(verdict(flugbahndatenFromJson, obj(resultPayload), result));
-    EXPECT_EQ(result, resultRecord());
-    EXPECT_EQ(detail::written(resultRecord(), flugbahndatenToJson), obj(resultPayload));
-
-    ExFlugbahnberechnung requestTelegram;
-    requestTelegram.flugbahnberechnungDaten = requestRecord();
-    ExFlugbahndaten resultTelegram;
-    resultTelegram.flugbahndaten = resultRecord();
-    const QJsonObject requestJson = requestTelegram.toJson();
-    const QJsonObject resultJson = resultTelegram.toJson();
-    EXPECT_EQ(requestJson.value(QStringLiteral("data")).toObject(), obj(requestPayload));
-    EXPECT_EQ(requestJson.value(QStringLiteral("type")).toString(), QStringLiteral("ExFlugbahnberechnung"));
-    EXPECT_EQ(requestJson.value(QStringLiteral("typeId")).toInt(), 25);
-    EXPECT_EQ(resultJson.value(QStringLiteral("data")).toObject(), obj(resultPayload));
-    EXPECT_EQ(resultJson.value(QStringLiteral("type")).toString(), QStringLiteral("ExFlugbahndaten"));
-    EXPECT_EQ(resultJson.value(QStringLiteral("typeId")).toInt(), 26);
-    EXPECT_EQ(resultJson.size(), 9);
+    ExFlugbahnberechnung request;
+    request.flugbahnberechnungDaten = requestRecord();
+    expectTelegram(request, requestPayload, "ExFlugbahnberechnung", 25);
+    ExFlugbahndaten result;
+    result.flugbahndaten = resultRecord();
+    expectTelegram(result, resultPayload, "ExFlugbahndaten", 26);
 }
 
 TEST(TrajectoryLayouts, EveryCodeAndAngleGroupRoundTrips)
@@ -310,31 +332,27 @@ TEST(TrajectoryGate, CodesInAnotherCaseOrOfAnotherKindReadAsOk)
 
 TEST(TrajectoryVerdicts, ResultCountsEveryPart)
 {
-    const VerdictCase cases[] = {
-        {"zielkoordinate", R"({"koordinate": {"latitude": 1, "longitude": 2}})", false},
-        {"flugzeit", R"("42")", false},
-        {"fallwinkel", nullptr, false},
-        {"flugbahnpunkt",
-            R"([{"xRelativ": 0, "yRelativ": 0, "zRelativ": 0}, {"zeit": 1, "xRelativ": 0, "yRelativ": 0,
+    expectVerdicts(resultPayload, flugbahndatenFromJson, detail::Reader::Lenient,
+        {
+            {"zielkoordinate", R"({"koordinate": {"latitude": 1, "longitude": 2}})", false},
+            {"flugzeit", R"("42")", false},
+            {"fallwinkel", nullptr, false},
+            {"flugbahnpunkt",
+                R"([{"xRelativ": 0, "yRelativ": 0, "zRelativ": 0}, {"zeit": 1, "xRelativ": 0, "yRelativ": 0,
             "zRelativ": 0}])",
-            false},
-        {"flugbahnpunkt", R"({"zeit": 1})", true},
-        {"streuung", nullptr, true},
-        {"streuung", "null", true},
-        {"streuung", "{}", false},
-        {"streuung", R"({"laengsstreuung": 1, "seitenstreuung": 2, "laengsstreuungH": 3, "seitenstreuungH": "4"})",
-            false},
-        {"geschoss", R"({"geschosssorte": "A", "ladungsNummer": "5", "zuenderZeit": 1})", false},
-        {"geschoss", R"({"ladungsNummer": 5, "zuenderZeit": "x"})", false},
-        {"geschoss", R"({"ladungsNummer": 5})", true},
-        {"geschoss", R"({"ladungsNummer": 5, "zuenderZeit": null})", true},
-        {"typ", R"("mars")", true},
-    };
-    for (const VerdictCase &c : cases) {
-        Flugbahndaten r;
-        EXPECT_EQ(verdict(flugbahndatenFromJson, with(resultPayload, c.key, c.json), r), c.ok)
-            << c.key << ": " << (c.json ? c.json : "absent");
-    }
+                false},
+            {"flugbahnpunkt", R"({"zeit": 1})", true},
+            {"streuung", nullptr, true},
+            {"streuung", "null", true},
+            {"streuung", "{}", false},
+            {"streuung", R"({"laengsstreuung": 1, "seitenstreuung": 2, "laengsstreuungH": 3, "seitenstreuungH": "4"})",
+                false},
+            {"geschoss", R"({"geschosssorte": "A", "ladungsNummer": "5", "zuenderZeit": 1})", false},
+            {"geschoss", R"({"ladungsNummer": 5, "zuenderZeit": "x"})", false},
+            {"geschoss", R"({"ladungsNummer": 5})", true},
+            {"geschoss", R"({"ladungsNummer": 5, "zuenderZeit": null})", true},
+            {"typ", R"("mars")", true},
+        });
 
     // A well-formed dispersion read last does not hide failures before it.
     QJsonObject payload = with(resultPayload, "gipfelhoehe", "true");
@@ -391,24 +409,19 @@ TEST(TrajectoryVerdicts, PointsOnlyGrowAndEveryItemIsAppended)
 
 TEST(TrajectoryRequest, RequiredMembersAndEveryPartCount)
 {
-    const VerdictCase cases[] = {
-        {"standort", nullptr, false},
-        {"sprenghoehe", nullptr, false},
-        {"winkelgruppe", "null", true},
-        {"standort", R"({"koordinate": {"latitude": 1, "longitude": 2}})", false},
-        {"zielkoordinate", R"({"koordinate": {"latitude": 1, "longitude": 2}})", false},
-        {"geschoss", R"({"geschosssorte": "A", "zuender": "B"})", false},
-        {"geschoss", R"({"geschosssorte": "A", "zuender": "B", "zuenderFunktion": "C"})", true},
-        {"sprenghoehe", "10.5", true},
-        {"sprenghoehe", R"("10")", false},
-        {"waffensystem", R"("PZH2000")", true},
-    };
-    // Strict: the incoming flag plays no part, so each case starts from the opposite verdict.
-    for (const VerdictCase &c : cases) {
-        FlugBerechnungsDaten r;
-        EXPECT_EQ(verdict(exFlugbahnberechnungDatenFromJson, with(requestPayload, c.key, c.json), r, !c.ok), c.ok)
-            << c.key << ": " << (c.json ? c.json : "absent");
-    }
+    expectVerdicts(requestPayload, exFlugbahnberechnungDatenFromJson, detail::Reader::Strict,
+        {
+            {"standort", nullptr, false},
+            {"sprenghoehe", nullptr, false},
+            {"winkelgruppe", "null", true},
+            {"standort", R"({"koordinate": {"latitude": 1, "longitude": 2}})", false},
+            {"zielkoordinate", R"({"koordinate": {"latitude": 1, "longitude": 2}})", false},
+            {"geschoss", R"({"geschosssorte": "A", "zuender": "B"})", false},
+            {"geschoss", R"({"geschosssorte": "A", "zuender": "B", "zuenderFunktion": "C"})", true},
+            {"sprenghoehe", "10.5", true},
+            {"sprenghoehe", R"("10")", false},
+            {"waffensystem", R"("PZH2000")", true},
+        });
 }
 
 TEST(TrajectoryRequest, WhatAFailedRequestLeaves)
