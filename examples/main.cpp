@@ -51,7 +51,8 @@ int main(int argc, char *argv[])
         bool same = !received.contains(JsonKeys::DATA());
         if (sample.receive) {
             const QJsonObject payload = received.value(JsonKeys::DATA()).toObject();
-            const QJsonObject rewritten = sample.receive(payload, bOk);
+            QJsonObject rewritten;
+            sample.receive(payload, bOk, &rewritten);
             same = rewritten == sent.value(JsonKeys::DATA()).toObject();
         }
 

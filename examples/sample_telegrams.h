@@ -12,30 +12,34 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace example {
 
 using namespace KorvuJson;
 
-using Send = std::function<QJsonObject()>;
-using Receive = std::function<QJsonObject(const QJsonObject &payload, bool &bOk)>;
+using Make = std::function<std::unique_ptr<EXTelegramBase>()>;
+// Reads the payload into a fresh record; writes that record again into *again unless it is null.
+using Receive = std::function<void(const QJsonObject &payload, bool &bOk, QJsonObject *again)>;
 
 struct Sample {
     const char *filler; // the generate function that fills the telegram, with its arguments
-    Send send;          // the complete telegram object
-    Receive receive;    // the payload read into a record and written again; empty: no payload
+    Make make;          // a fresh telegram with its envelope and sample values
+    Receive receive;    // empty: the telegram has no payload
+
+    QJsonObject send() const { return make()->toJson(); }
 };
 
-// The sending end: a fresh telegram, its envelope, its sample values, toJson().
+// The sending end: a fresh telegram, its envelope, its sample values.
 template <typename Telegram, typename Fill>
-Send sending(Fill fill)
+Make sending(Fill fill)
 {
     return [fill] {
-        Telegram telegram;
-        GenerateTelegrams::addHeaderData(telegram, 7, QStringLiteral("4f1c2a9e-7b3d-4e5f-8a6b-0c1d2e3f4a5b"));
-        fill(telegram);
-        return telegram.toJson();
+        auto telegram = std::make_unique<Telegram>();
+        GenerateTelegrams::addHeaderData(*telegram, 7, QStringLiteral("4f1c2a9e-7b3d-4e5f-8a6b-0c1d2e3f4a5b"));
+        fill(*telegram);
+        return std::unique_ptr<EXTelegramBase>(std::move(telegram));
     };
 }
 
@@ -43,12 +47,11 @@ Send sending(Fill fill)
 template <typename Record>
 Receive receiving(void (*read)(const QJsonObject &, Record &, bool &), void (*write)(QJsonObject &, const Record &))
 {
-    return [read, write](const QJsonObject &payload, bool &bOk) {
+    return [read, write](const QJsonObject &payload, bool &bOk, QJsonObject *again) {
         Record record;
         read(payload, record, bOk);
-        QJsonObject again;
-        write(again, record);
-        return again;
+        if (again)
+            write(*again, record);
     };
 }
 
@@ -57,10 +60,11 @@ Receive receiving(void (*read)(const QJsonObject &, Record &, bool &), void (*wr
 template <typename Telegram, typename Read>
 Receive receivingInto(Read read)
 {
-    return [read](const QJsonObject &payload, bool &bOk) {
+    return [read](const QJsonObject &payload, bool &bOk, QJsonObject *again) {
         Telegram telegram;
         read(payload, telegram, bOk);
-        return telegram.toJson().value(JsonKeys::DATA()).toObject();
+        if (again)
+            *again = telegram.toJson().value(JsonKeys::DATA()).toObject();
     };
 }
 

@@ -22,8 +22,8 @@ namespace {
 
 [[noreturn]] void fail(const char *what, const char *reader, const QJsonObject &data)
 {
-    std::fprintf(stderr, "%s: %s on %s\n", reader, what,
-                 QJsonDocument(data).toJson(QJsonDocument::Compact).constData());
+    std::fprintf(
+        stderr, "%s: %s on %s\n", reader, what, QJsonDocument(data).toJson(QJsonDocument::Compact).constData());
     std::abort();
 }
 
@@ -37,7 +37,7 @@ bool lacksAny(const QJsonObject &data, std::initializer_list<const char *> requi
 
 template <typename Record>
 void check(const char *name, const QJsonObject &data, void (*reader)(const QJsonObject &, Record &, bool &),
-           void (*writer)(QJsonObject &, const Record &), std::initializer_list<const char *> required = {})
+    void (*writer)(QJsonObject &, const Record &), std::initializer_list<const char *> required = {})
 {
     Record record;
     bool ok = true;
@@ -69,78 +69,75 @@ void readObject(const QJsonObject &d)
     check<Anmeldedaten>("anmeldedatenFromJson", d, anmeldedatenFromJson, nullptr);
     check<Abmeldedaten>("abmeldedatenFromJson", d, abmeldedatenFromJson, nullptr);
     check<EXStatus>("statusFromJson", d, statusFromJson, statusWriter);
-    check<AnBestaetigungsdaten>("anBestaetigungsdatenFromJson", d, anBestaetigungsdatenFromJson,
-                                anBestaetigungsdatenToJson, {"error"});
+    check<AnBestaetigungsdaten>(
+        "anBestaetigungsdatenFromJson", d, anBestaetigungsdatenFromJson, anBestaetigungsdatenToJson, {"error"});
     check<TechnischeDaten>("technischeDatenFromJson", d, technischeDatenFromJson, technischeDatenToJson);
     check<FreitextDaten>("FreitextDatenFromJson", d, FreitextDatenFromJson, freitextdatenToJson);
-    check<ManuelleQuittungDaten>("mqManuelleQuittungDatenFromJson", d, mqManuelleQuittungDatenFromJson,
-                                 mqManuelleQuittungDatenToJson);
+    check<ManuelleQuittungDaten>(
+        "mqManuelleQuittungDatenFromJson", d, mqManuelleQuittungDatenFromJson, mqManuelleQuittungDatenToJson);
 
     check<Koordinate>("koordinatefromJson", d, koordinatefromJson, koordinateToJson, {"latitude", "longitude"});
-    check<KoordinateMitHoehe>("koordinateMitHoeheFromJson", d, koordinateMitHoeheFromJson,
-                              koordinateMitHoeheToJson, {"koordinate", "hoehe"});
+    check<KoordinateMitHoehe>(
+        "koordinateMitHoeheFromJson", d, koordinateMitHoeheFromJson, koordinateMitHoeheToJson, {"koordinate", "hoehe"});
     check<Zeitangabe_DTG>("zeitangabe_DTGFromJson", d, zeitangabe_DTGFromJson, zeitangabe_DTGToJson);
     check<Einheit>("einheitfromJson", d, einheitfromJson, einheitToJson, {"verein", "r", "oi"});
-    check<Geschoss>("geschossfromJson", d, geschossfromJson, geschossToJson,
-                    {"geschosssorte", "ladung", "zuender", "anzahl"});
+    check<Geschoss>(
+        "geschossfromJson", d, geschossfromJson, geschossToJson, {"geschosssorte", "ladung", "zuender", "anzahl"});
     check<Wirkungsbereich>("wirkungsbereichFromJson", d, wirkungsbereichFromJson, wirkungsbereichToJson);
     check<Zieldaten>("zieldatenfromJson", d, zieldatenfromJson, zieldatenToJson,
-                     {"nummer", "geometrie", "koordinate", "relativKoordinate", "breiteRadius", "tiefe",
-                      "zielachse", "elemente", "typ", "subTyp"});
-    check<Erkundungseinheit>("erkundungseinheitFromJson", d, erkundungseinheitFromJson, erkundungseinheitToJson,
-                             {"verein", "einheit"});
+        {"nummer", "geometrie", "koordinate", "relativKoordinate", "breiteRadius", "tiefe", "zielachse", "elemente",
+            "typ", "subTyp"});
+    check<Erkundungseinheit>(
+        "erkundungseinheitFromJson", d, erkundungseinheitFromJson, erkundungseinheitToJson, {"verein", "einheit"});
     check<Erkundungsstellungen>("erkundungsstellungenFromJson", d, erkundungsstellungenFromJson,
-                                erkundungsstellungenToJson, {"waffenplaetze", "wirkungsbereich"});
+        erkundungsstellungenToJson, {"waffenplaetze", "wirkungsbereich"});
 
     check<WirkmittelFeuerkommando>("wirkmittelFeuerkommandoFromJson", d, wirkmittelFeuerkommandoFromJson,
-                                   wirkmittelFeuerkommandoToJson,
-                                   {"kenner", "auftreffpunkt", "flugzeit", "gipfelhoehe", "schussrichtung",
-                                    "geschoss", "flugbahnpunkt", "streuung"});
+        wirkmittelFeuerkommandoToJson,
+        {"kenner", "auftreffpunkt", "flugzeit", "gipfelhoehe", "schussrichtung", "geschoss", "flugbahnpunkt",
+            "streuung"});
     check<Flugbahnpunkt>("flugbahnpunktFromJson", d, flugbahnpunktFromJson, flugbahnpunktToJson,
-                         {"zeit", "xRelativ", "yRelativ", "zRelativ"});
+        {"zeit", "xRelativ", "yRelativ", "zRelativ"});
     check<FeuerkommandoGeschosse>("feuerkommandoGeschosseFromJson", d, feuerkommandoGeschosseFromJson,
-                                  feuerkommandoGeschosseToJson,
-                                  {"geschosssorte", "zuender", "zuenderFunktion", "zuenderZeit", "anzahl",
-                                   "intervall"});
+        feuerkommandoGeschosseToJson,
+        {"geschosssorte", "zuender", "zuenderFunktion", "zuenderZeit", "anzahl", "intervall"});
     check<Streuungsdaten>("streuungsdatenFromJson", d, streuungsdatenFromJson, streuungsdatenToJson,
-                          {"laengsstreuung", "seitenstreuung", "laengsstreuungH", "seitenstreuungH"});
+        {"laengsstreuung", "seitenstreuung", "laengsstreuungH", "seitenstreuungH"});
     check<Feuerkommando>("feuerkommandoFromJson", d, feuerkommandoFromJson, feuerkommandoToJson);
     check<WirkmittelFeuerkommandoRakete>("wirkmittelFeuerkommandoRaketeFromJson", d,
-                                         wirkmittelFeuerkommandoRaketeFromJson, wirkmittelFeuerkommandoRaketeToJson);
+        wirkmittelFeuerkommandoRaketeFromJson, wirkmittelFeuerkommandoRaketeToJson);
     getFeuerkommandoRaketeEffectDurationMsec(d);
 
     check<Wirkfelddaten>("wirkfelddatenFromJson", d, wirkfelddatenFromJson, nullptr);
     check<Feuerkampfdaten>("feuerkampfdatenFromJson", d, feuerkampfdatenFromJson, feuerkampfdatenToJson,
-                           {"feuerkampfReferenz", "verein", "kenner"});
+        {"feuerkampfReferenz", "verein", "kenner"});
     check<Feuerkampfdaten>("exNichtFeuernFromJson", d, exNichtFeuernFromJson, feuerkampfdatenToJson);
     check<Erkundungsdaten>("erkundungsdatenFromJson", d, erkundungsdatenFromJson, erkundungsdatenToJson,
-                           {"feuerkommando", "koordinate", "stellungen"});
+        {"feuerkommando", "koordinate", "stellungen"});
     check<Zielmeldedaten>("zielmeldedatenFromJson", d, zielmeldedatenFromJson, zielmeldedatenToJson);
     check<WirkfeldplanungData>("wirkfeldplanungDataFromJson", d, wirkfeldplanungDataFromJson, nullptr,
-                               {"zieldaten", "abfeuerungsArt", "forderung", "dauer", "feuerkommando"});
+        {"zieldaten", "abfeuerungsArt", "forderung", "dauer", "feuerkommando"});
     check<FeuerHaltDaten>("feuerHaltDatenFromJson", d, feuerHaltDatenFromJson, feuerHaltDatenToJson);
 
-    check<Feuerstellungsdaten>("feuerstellungsdatenFromJson", d, feuerstellungsdatenFromJson,
-                               feuerstellungsdatenToJson);
+    check<Feuerstellungsdaten>(
+        "feuerstellungsdatenFromJson", d, feuerstellungsdatenFromJson, feuerstellungsdatenToJson);
     check<Waffensystemdaten>("waffensystemdatenFromJson", d, waffensystemdatenFromJson, waffensystemdatenToJson);
     check<Ladeplatzdaten>("ladeplatzdatenFromJson", d, ladeplatzdatenFromJson, ladeplatzdatenToJson);
-    check<Stellungswechseldaten>("stellungswechseldatenFromJson", d, stellungswechseldatenFromJson,
-                                 stellungswechseldatenToJson);
+    check<Stellungswechseldaten>(
+        "stellungswechseldatenFromJson", d, stellungswechseldatenFromJson, stellungswechseldatenToJson);
     check<Munitionsdaten>("munitionsdatenFromJson", d, munitionsdatenFromJson, nullptr);
     check<LpMunitionsdaten>("lpMunitionsdatenFromJson", d, lpMunitionsdatenFromJson, nullptr);
-    check<Koordinierungsdaten>("koordinierungsdatenFromJson", d, koordinierungsdatenFromJson,
-                               koordinierungsdatenToJson);
+    check<Koordinierungsdaten>(
+        "koordinierungsdatenFromJson", d, koordinierungsdatenFromJson, koordinierungsdatenToJson);
     check<Fuehrungsdaten>("fuehrungsdatenFromJson", d, fuehrungsdatenFromJson, fuehrungsdatenToJson);
 
     check<FlugbahnberechnungGeschosse>("flugbahnberechnungGeschosseFromJson", d, flugbahnberechnungGeschosseFromJson,
-                                       FlugbahnberechnungGeschosseToJson,
-                                       {"geschosssorte", "zuender", "zuenderFunktion"});
-    check<FlugbahndatenGeschosse>("FlugbahndatenGeschosseFromJson", d, FlugbahndatenGeschosseFromJson,
-                                  FlugbahndatenGeschosseToJson);
+        FlugbahnberechnungGeschosseToJson, {"geschosssorte", "zuender", "zuenderFunktion"});
+    check<FlugbahndatenGeschosse>(
+        "FlugbahndatenGeschosseFromJson", d, FlugbahndatenGeschosseFromJson, FlugbahndatenGeschosseToJson);
     check<FlugBerechnungsDaten>("exFlugbahnberechnungDatenFromJson", d, exFlugbahnberechnungDatenFromJson,
-                                exFlugbahnberechnungDatenToJson,
-                                {"standort", "zielkoordinate", "waffensystem", "geschoss", "sprenghoehe",
-                                 "winkelgruppe"});
+        exFlugbahnberechnungDatenToJson,
+        {"standort", "zielkoordinate", "waffensystem", "geschoss", "sprenghoehe", "winkelgruppe"});
     check<Flugbahndaten>("flugbahndatenFromJson", d, flugbahndatenFromJson, flugbahndatenToJson);
 }
 

@@ -1,6 +1,6 @@
 // The building blocks: position, time, unit, munition, sector, target and the reconnaissance parts.
 
-#include "support.h"
+#include "codec_support.h"
 
 #include "reading_p.h"
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 using namespace KorvuJson;
+using namespace yratest;
 using yratest::obj;
 
 namespace {
@@ -70,17 +71,17 @@ QJsonObject edited(const QJsonObject &o, const char *path, const QJsonValue &val
     return edited(QJsonValue(o), QString::fromLatin1(path).split(QLatin1Char('/')), value).toObject();
 }
 
-QJsonObject without(const QJsonObject &o, const char *path)
+QJsonObject withoutAt(const QJsonObject &o, const char *path) // path: members joined by /
 {
     return edited(o, path, QJsonValue(QJsonValue::Undefined));
 }
 
 template <typename Record>
-void expectRoundTrip(const Record &record, detail::RecordWriter<Record> writer, detail::RecordReader<Record> reader)
+void expectRoundTrip(const Record &record, RecordWriter<Record> writer, RecordReader<Record> reader)
 {
     Record back;
     bool ok = true;
-    reader(detail::written(record, writer), back, ok);
+    reader(written(record, writer), back, ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(back, record);
 }
@@ -129,32 +130,31 @@ TEST(BlockWriters, WriteTheLayoutAsItTravels)
         QJsonObject got;
         const char *expected;
     } cases[] = {
-        {"Koordinate", detail::written(place1.koordinate, koordinateToJson),
-            R"({"latitude": 53.37792, "longitude": 8.76})"},
-        {"KoordinateMitHoehe is nested", detail::written(place1, koordinateMitHoeheToJson),
+        {"Koordinate", written(place1.koordinate, koordinateToJson), R"({"latitude": 53.37792, "longitude": 8.76})"},
+        {"KoordinateMitHoehe is nested", written(place1, koordinateMitHoeheToJson),
             R"({"koordinate": {"latitude": 53.37792, "longitude": 8.76}, "hoehe": 22})"},
-        {"Zeitangabe_DTG", detail::written(dtg, zeitangabe_DTGToJson),
+        {"Zeitangabe_DTG", written(dtg, zeitangabe_DTGToJson),
             R"({"stunden": 25, "minuten": 59, "sekunden": 1, "tag": 31, "monat": 13, "jahr": 2025,
                 "zvz": "Z", "zds": "A1", "zdm": "Ä"})"},
-        {"default Einheit", detail::written(Einheit {}, einheitToJson), R"({"verein": "", "r": 0, "oi": ""})"},
-        {"Einheit", detail::written(Einheit {QStringLiteral("AB7X"), -2, L19_Oi::Empty}, einheitToJson),
+        {"default Einheit", written(Einheit {}, einheitToJson), R"({"verein": "", "r": 0, "oi": ""})"},
+        {"Einheit", written(Einheit {QStringLiteral("AB7X"), -2, L19_Oi::Empty}, einheitToJson),
             R"({"verein": "AB7X", "r": -2, "oi": "Empty"})"},
         {"Geschoss",
-            detail::written(Geschoss {QStringLiteral("Mine DM72"), QStringLiteral("3"), QStringLiteral("DM52"), 12},
+            written(Geschoss {QStringLiteral("Mine DM72"), QStringLiteral("3"), QStringLiteral("DM52"), 12},
                 geschossToJson),
             R"({"geschosssorte": "Mine DM72", "ladung": "3", "zuender": "DM52", "anzahl": 12})"},
-        {"Wirkungsbereich", detail::written(Wirkungsbereich {6400, -300, 300}, wirkungsbereichToJson),
+        {"Wirkungsbereich", written(Wirkungsbereich {6400, -300, 300}, wirkungsbereichToJson),
             R"({"grundrichtung": 6400, "links": -300, "rechts": 300})"},
-        {"Zieldaten", detail::written(sampleTarget(), zieldatenToJson), targetJson},
+        {"Zieldaten", written(sampleTarget(), zieldatenToJson), targetJson},
         {"Erkundungseinheit: r travels as einheit",
-            detail::written(Erkundungseinheit {QStringLiteral("AB7X"), 5}, erkundungseinheitToJson),
+            written(Erkundungseinheit {QStringLiteral("AB7X"), 5}, erkundungseinheitToJson),
             R"({"verein": "AB7X", "einheit": 5})"},
         {"Erkundungsstellungen",
-            detail::written(Erkundungsstellungen {{place1, place2}, {3200, 100, 200}}, erkundungsstellungenToJson),
+            written(Erkundungsstellungen {{place1, place2}, {3200, 100, 200}}, erkundungsstellungenToJson),
             R"({"waffenplaetze": [{"koordinate": {"latitude": 53.37792, "longitude": 8.76}, "hoehe": 22},
                                   {"koordinate": {"latitude": -33.5, "longitude": -70.25}, "hoehe": -4}],
                 "wirkungsbereich": {"grundrichtung": 3200, "links": 100, "rechts": 200}})"},
-        {"no weapon place", detail::written(Erkundungsstellungen {}, erkundungsstellungenToJson),
+        {"no weapon place", written(Erkundungsstellungen {}, erkundungsstellungenToJson),
             R"({"waffenplaetze": [], "wirkungsbereich": {"grundrichtung": 0, "links": 0, "rechts": 0}})"},
     };
     for (const auto &c : cases)
@@ -166,7 +166,7 @@ TEST(BlockWriters, AGeometryWithoutTextIsWrittenEmpty)
     Zieldaten z = sampleTarget();
     for (L4_TargetGeometry g : {L4_TargetGeometry::A, L4_TargetGeometry::P, L4_TargetGeometry::Unknown}) {
         z.geometrie = g;
-        EXPECT_EQ(detail::written(z, zieldatenToJson).value(QStringLiteral("geometrie")), QJsonValue(QString()));
+        EXPECT_EQ(written(z, zieldatenToJson).value(QStringLiteral("geometrie")), QJsonValue(QString()));
     }
 }
 
@@ -208,7 +208,7 @@ TEST(BlockRoundTrips, AnEnumeratorWithoutTextComesBackUnknown)
     z.geometrie = L4_TargetGeometry::F3;
     Zieldaten back;
     bool ok = true;
-    zieldatenfromJson(detail::written(z, zieldatenToJson), back, ok);
+    zieldatenfromJson(written(z, zieldatenToJson), back, ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(back.geometrie, L4_TargetGeometry::Unknown);
 }
@@ -312,13 +312,13 @@ TEST(ZieldatenReader, AbsentRequiredMemberLeavesTheRecordButAbsentZogFailsAfterA
     Zieldaten z;
     z.typ = QStringLiteral("old");
     bool ok = true;
-    zieldatenfromJson(without(obj(targetJson), "typ"), z, ok);
+    zieldatenfromJson(withoutAt(obj(targetJson), "typ"), z, ok);
     EXPECT_FALSE(ok);
     EXPECT_EQ(z.nummer, 0);
     EXPECT_EQ(z.typ, QStringLiteral("old"));
 
     z.zog = 5;
-    zieldatenfromJson(without(obj(targetJson), "zog"), z, ok);
+    zieldatenfromJson(withoutAt(obj(targetJson), "zog"), z, ok);
     EXPECT_FALSE(ok) << "zog is not required but is read as a number";
     Zieldaten expected = sampleTarget();
     expected.zog = 0;
@@ -437,7 +437,7 @@ struct ReaderSpec {
 };
 
 template <typename Record>
-std::function<void(const QJsonObject &, bool &)> intoFresh(detail::RecordReader<Record> reader)
+std::function<void(const QJsonObject &, bool &)> intoFresh(RecordReader<Record> reader)
 {
     return [reader](const QJsonObject &data, bool &ok) {
         Record record;
@@ -517,7 +517,7 @@ TEST(BlockBadInput, AnAbsentTestedMemberFails)
 {
     for (const ReaderSpec &spec : readerSpecs())
         for (const char *path : spec.required)
-            EXPECT_FALSE(verdict(spec, without(obj(spec.valid), path))) << spec.name << ": " << path;
+            EXPECT_FALSE(verdict(spec, withoutAt(obj(spec.valid), path))) << spec.name << ": " << path;
 }
 
 TEST(BlockBadInput, ANumberThatIsNotAJsonNumberFails)

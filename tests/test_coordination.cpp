@@ -1,12 +1,13 @@
 // Fire-support coordination measures and command lines.
 
-#include "support.h"
+#include "codec_support.h"
 
 #include "reading_p.h"
 
 #include <string>
 
 using namespace KorvuJson;
+using namespace yratest;
 using yratest::obj;
 
 namespace {
@@ -60,112 +61,6 @@ Fuehrungsdaten fuRecord()
     return r;
 }
 
-QJsonValue value(const char *json)
-{
-    return obj(("{\"v\": " + std::string(json) + "}").c_str()).value(QStringLiteral("v"));
-}
-
-// The payload with one member replaced by a value given as JSON text, or removed when it is null.
-QJsonObject with(const char *payload, const char *key, const char *json)
-{
-    QJsonObject o = obj(payload);
-    if (json)
-        o.insert(QLatin1String(key), value(json));
-    else
-        o.remove(QLatin1String(key));
-    return o;
-}
-
-template <typename Record>
-bool verdict(void (*reader)(const QJsonObject &, Record &, bool &), const QJsonObject &payload, Record &record,
-    bool incoming = true)
-{
-    bool ok = incoming;
-    reader(payload, record, ok);
-    return ok;
-}
-
-// Reading the payload gives the record with a true verdict, and writing the record gives the payload.
-template <typename Record>
-void expectLayout(
-    const char *payload, const Record &record, detail::RecordReader<Record> reader, detail::RecordWriter<Record> writer)
-{
-    Record read;
-    EXPECT_TRUE(verdict(reader, obj(payload), read));
-    EXPECT_EQ(read, record);
-    EXPECT_EQ(detail::written(record, writer), obj(payload));
-}
-
-// The whole telegram: the envelope and the payload under "data", nothing else.
-void expectTelegram(EXTelegramBase &telegram, const char *payload, const char *type, int typeId)
-{
-    const QJsonObject json = telegram.toJson();
-    EXPECT_EQ(json.value(QStringLiteral("data")).toObject(), obj(payload)) << type;
-    EXPECT_EQ(json.value(QStringLiteral("type")).toString(), QLatin1String(type));
-    EXPECT_EQ(json.value(QStringLiteral("typeId")).toInt(), typeId) << type;
-    EXPECT_EQ(json.size(), 9) << type;
-}
-
-struct VerdictCase {
-    const char *key;
-    const char *json; // nullptr: the member is absent
-    bool ok;
-};
-
-// Each case reads the payload with one member changed, from a true and from a false flag: a strict
-// reader decides afresh, a lenient one keeps the incoming failure.
-template <typename Record>
-void expectVerdicts(const char *payload, detail::RecordReader<Record> reader, detail::Reader::Style style,
-    std::initializer_list<VerdictCase> cases)
-{
-    for (const VerdictCase &c : cases)
-        for (bool incoming : {true, false}) {
-            Record record;
-            const bool expected = c.ok && (incoming || style == detail::Reader::Strict);
-            EXPECT_EQ(verdict(reader, with(payload, c.key, c.json), record, incoming), expected)
-                << c.key << ": " << (c.json ? c.json : "absent") << ", from " << incoming;
-        }
-}
-
-// Members of each complete payload replaced in turn by values of every wrong kind. What a member's
-// kind makes of them: texts, enumerations and the report number never fail; numbers and nested
-// records always fail; a list fails only for items, each of which is appended.
-enum class Kind { Free, Number, Nested, List };
-struct Member {
-    const char *key;
-    Kind kind;
-};
-const char *const hostile[] = {"null", "true", "\"x\"", "1e10", "-2147483649", "{}", "[]", R"([7, null, "x", []])"};
-
-bool expectedVerdict(Kind kind, const QJsonValue &bad)
-{
-    switch (kind) {
-    case Kind::Free:
-        return true;
-    case Kind::List:
-        return !bad.isArray() || bad.toArray().isEmpty();
-    default:
-        return false;
-    }
-}
-
-template <typename Record, typename Items>
-void sweepBadInput(const char *payload, std::initializer_list<Member> members,
-    void (*reader)(const QJsonObject &, Record &, bool &), Items items)
-{
-    Record complete;
-    ASSERT_TRUE(verdict(reader, obj(payload), complete));
-    for (const Member &m : members)
-        for (const char *bad : hostile) {
-            const QJsonObject input = with(payload, m.key, bad);
-            Record record;
-            EXPECT_EQ(verdict(reader, input, record), expectedVerdict(m.kind, value(bad))) << m.key << ": " << bad;
-            const qsizetype once = items(record);
-            verdict(reader, input, record);
-            EXPECT_EQ(items(record), 2 * once) << "lists only grow; " << m.key << ": " << bad;
-        }
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -200,7 +95,7 @@ TEST(CoordinationLayouts, DefaultRecordsAreWrittenInFull)
         "rechterNachbar": ""})");
     expected.insert(QStringLiteral("ab"), obj(dtg));
     expected.insert(QStringLiteral("bis"), obj(dtg));
-    EXPECT_EQ(detail::written(Fuehrungsdaten {}, fuehrungsdatenToJson), expected);
+    EXPECT_EQ(written(Fuehrungsdaten {}, fuehrungsdatenToJson), expected);
 }
 
 TEST(CoordinationLayouts, KindTextsAreExact)
@@ -208,13 +103,12 @@ TEST(CoordinationLayouts, KindTextsAreExact)
     Koordinierungsdaten ko = koRecord();
     EXPECT_TRUE(verdict(koordinierungsdatenFromJson, with(koPayload, "art", R"("fscl")"), ko));
     EXPECT_EQ(ko.art, L25_KindGuidingLine::FFA);
-    EXPECT_EQ(
-        detail::written(ko, koordinierungsdatenToJson).value(QStringLiteral("art")).toString(), QStringLiteral("FFA"));
+    EXPECT_EQ(written(ko, koordinierungsdatenToJson).value(QStringLiteral("art")).toString(), QStringLiteral("FFA"));
 
     Fuehrungsdaten fu = fuRecord();
     EXPECT_TRUE(verdict(fuehrungsdatenFromJson, with(fuPayload, "art", R"("XYZ")"), fu));
     EXPECT_EQ(fu.art, AL);
-    EXPECT_EQ(detail::written(fu, fuehrungsdatenToJson).value(QStringLiteral("art")).toString(), QStringLiteral("AL"));
+    EXPECT_EQ(written(fu, fuehrungsdatenToJson).value(QStringLiteral("art")).toString(), QStringLiteral("AL"));
     EXPECT_TRUE(verdict(fuehrungsdatenFromJson, with(fuPayload, "art", R"("ARA")"), fu));
     EXPECT_EQ(fu.art, ARA);
 }
@@ -224,7 +118,7 @@ TEST(CoordinationLayouts, KindTextsAreExact)
 
 TEST(CoordinationVerdicts, MeasureCountsEveryPart)
 {
-    expectVerdicts(koPayload, koordinierungsdatenFromJson, detail::Reader::Lenient,
+    expectVerdicts(koPayload, koordinierungsdatenFromJson, Style::Lenient,
         {
             {"mittelpunkt", nullptr, false},
             {"mittelpunkt", R"({"latitude": 1, "longitude": "2"})", false},
@@ -241,7 +135,7 @@ TEST(CoordinationVerdicts, MeasureCountsEveryPart)
 
 TEST(CoordinationVerdicts, CommandLineCountsEveryPart)
 {
-    expectVerdicts(fuPayload, fuehrungsdatenFromJson, detail::Reader::Lenient,
+    expectVerdicts(fuPayload, fuehrungsdatenFromJson, Style::Lenient,
         {
             {"koordinaten", nullptr, true},
             {"koordinaten", R"([{"latitude": 1, "longitude": 2}, {"latitude": 1}])", false},

@@ -1,10 +1,11 @@
 // Fire command of one unit, rocket effector with its impact points, and the effect-duration lookup.
 
-#include "support.h"
+#include "codec_support.h"
 
 #include <functional>
 
 using namespace KorvuJson;
+using namespace yratest;
 using yratest::arr;
 using yratest::obj;
 
@@ -25,18 +26,6 @@ const char *const tubeJson = R"({"kenner": "B1",
                  "zuenderFunktion": "AZ", "zuenderZeit": 12.5, "anzahl": 3, "intervall": 10},
     "flugbahnpunkt": [{"zeit": 1.5, "xRelativ": 100, "yRelativ": 50.5, "zRelativ": 80}],
     "streuung": {"laengsstreuung": 40, "seitenstreuung": 12, "laengsstreuungH": 35.5, "seitenstreuungH": 10}})";
-
-QJsonObject with(QJsonObject o, const char *key, const QJsonValue &value)
-{
-    o.insert(QLatin1String(key), value);
-    return o;
-}
-
-QJsonObject without(QJsonObject o, const char *key)
-{
-    o.remove(QLatin1String(key));
-    return o;
-}
 
 QJsonObject fireCommand(const QJsonValue &tubes, const QJsonValue &rockets)
 {

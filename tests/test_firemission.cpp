@@ -1,17 +1,15 @@
 // Fire missions: planning, target report, progress, reconnaissance results, cease fire and their
 // telegrams.
 
-#include "support.h"
+#include "codec_support.h"
 
 #include <functional>
 
 using namespace KorvuJson;
+using namespace yratest;
 using yratest::obj;
 
 namespace {
-
-template <typename Record>
-using ReaderFn = void (*)(const QJsonObject &, Record &, bool &);
 
 const char *const targetJson = R"({"nummer": 4711, "geometrie": "P",
     "koordinate": {"koordinate": {"latitude": 53.5, "longitude": 8.75}, "hoehe": 22},
@@ -28,18 +26,6 @@ const char *const reconnaissanceJson = R"({"feuerkommando": {"verein": "AB7X", "
 
 const char *const ceaseFireJson = R"({"verein": "AB7X", "kenner": "B1", "kategorie": "E", "feuerkampfReferenz": "FK-17",
     "zpNummer": 3, "koordinate": {"latitude": 53.5, "longitude": 8.75}, "radius": 500, "entladenSchuss": true})";
-
-QJsonObject with(QJsonObject o, const char *key, const QJsonValue &value)
-{
-    o.insert(QLatin1String(key), value);
-    return o;
-}
-
-QJsonObject without(QJsonObject o, const char *key)
-{
-    o.remove(QLatin1String(key));
-    return o;
-}
 
 // A fire command with one tube and one rocket effector, complete as the writer makes them.
 Feuerkommando sampleFireCommand()
@@ -88,26 +74,12 @@ QJsonObject planningJson()
 }
 
 template <typename Record>
-Record readFresh(ReaderFn<Record> read, const QJsonObject &data, bool &ok, bool incoming = true)
+Record readFresh(RecordReader<Record> read, const QJsonObject &data, bool &ok, bool incoming = true)
 {
     Record record;
     ok = incoming;
     read(data, record, ok);
     return record;
-}
-
-// Each required member absent in turn: the verdict is false and the record exactly as it was.
-template <typename Record>
-void expectEveryRequiredMember(
-    ReaderFn<Record> read, const QJsonObject &complete, const Record &seed, std::initializer_list<const char *> keys)
-{
-    for (const char *key : keys) {
-        Record record = seed;
-        bool ok = true;
-        read(without(complete, key), record, ok);
-        EXPECT_FALSE(ok) << key;
-        EXPECT_TRUE(record == seed) << key;
-    }
 }
 
 } // namespace
@@ -124,7 +96,7 @@ const QJsonValue badValues[] = {QJsonValue::Null, QStringLiteral("x"), true, QJs
     QJsonArray {17, QJsonValue::Null}};
 
 template <typename Record>
-void expectBadInputVerdicts(const char *reader, ReaderFn<Record> read, const QJsonObject &complete,
+void expectBadInputVerdicts(const char *reader, RecordReader<Record> read, const QJsonObject &complete,
     std::initializer_list<std::pair<const char *, bool>> membersThatCount)
 {
     bool ok = false;

@@ -626,7 +626,8 @@ TEST(RoundTrip, EverySampleTelegramComesBackAsItWasSent)
         if (!sample.receive)
             continue;
         bool bOk = true;
-        const QJsonObject rewritten = sample.receive(received.value(JsonKeys::DATA()).toObject(), bOk);
+        QJsonObject rewritten;
+        sample.receive(received.value(JsonKeys::DATA()).toObject(), bOk, &rewritten);
         EXPECT_TRUE(bOk);
         EXPECT_EQ(rewritten, sent.value(JsonKeys::DATA()).toObject());
     }

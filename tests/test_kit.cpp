@@ -4,6 +4,7 @@
 #include "support.h"
 
 #include "reading_p.h"
+#include "writing_p.h"
 
 #include <climits>
 #include <cmath>
@@ -37,11 +38,12 @@ void pairFromJson(const QJsonObject &data, Pair &pair, bool &bOk)
     in.rounded(B, pair.b);
     in.real(C, pair.c);
 }
-void pairToJson(QJsonObject &data, const Pair &pair)
+// Found by the writing kit through the record's namespace, like the library's own writers.
+void write(Writer &out, const Pair &pair)
 {
-    data.insert(A, pair.a);
-    data.insert(B, pair.b);
-    data.insert(C, pair.c);
+    out.text(A, pair.a);
+    out.number(B, pair.b);
+    out.number(C, pair.c);
 }
 
 struct Three {
@@ -338,22 +340,126 @@ TEST(Lists, ListReaderKeepsTheIncomingFlagAndOnlyClearsIt)
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Writers.
+// Writers: the text they emit must parse into exactly the object that inserting each member gives.
 
-TEST(Writers, ReplaceOwnMembersKeepOthersAndAppendLists)
+namespace {
+
+QJsonObject insertedPair(const Pair &pair)
+{
+    QJsonObject o;
+    o.insert(A, pair.a);
+    o.insert(B, pair.b);
+    o.insert(C, pair.c);
+    return o;
+}
+
+} // namespace
+
+TEST(Writers, AnyTextComesBackUnitForUnit)
+{
+    const char16_t loneHigh[] = {u'a', 0xd800, u'b'};
+    const char16_t loneLow[] = {0xdc00};
+    const char16_t reversed[] = {0xde80, 0xd83d};
+    const char16_t highAtEnd[] = {u'x', 0xdbff};
+    const QString texts[] = {
+        QString(),
+        QStringLiteral(""),
+        QStringLiteral("plain"),
+        QStringLiteral("quote \" backslash \\ slash /"),
+        QStringLiteral("line\nfeed\rreturn\ttab\bback\fform"),
+        QString(QChar(0)) + QStringLiteral("nul and \u0001\u001f\u007f"),
+        QStringLiteral("Grüße, 53° Nord, 5 €, \u2028\u2029, \uffff"),
+        QString::fromUtf8("rocket \xF0\x9F\x9A\x80 and \xF4\x8F\xBF\xBF"),
+        QString::fromUtf16(loneHigh, 3),
+        QString::fromUtf16(loneLow, 1),
+        QString::fromUtf16(reversed, 2),
+        QString::fromUtf16(highAtEnd, 2),
+        QString(5000, QChar(0x00fc)),
+    };
+    for (const QString &text : texts) {
+        const Pair pair {text, 1, 1.0};
+        const QJsonObject json = written(pair);
+        EXPECT_EQ(json.value(A).toString(), text) << text.toStdString();
+        EXPECT_EQ(json.value(A).toString().size(), text.size());
+        EXPECT_EQ(json, insertedPair(pair));
+        EXPECT_EQ(QJsonDocument(json).toJson(), QJsonDocument(insertedPair(pair)).toJson());
+    }
+}
+
+TEST(Writers, NumbersComeBackExactly)
+{
+    const double reals[]
+        = {0.0, 0.1, -1.5, 30.0, 53.0672, 66.03185272216797, 3134.477668706035, 1e-300, 5e-324, 2.2250738585072014e-308,
+            1.7976931348623157e308, -1.7976931348623157e308, 9007199254740993.0, 1e21, 123456789.0};
+    for (const double real : reals) {
+        const Pair pair {QString(), 0, real};
+        const QJsonObject json = written(pair);
+        EXPECT_EQ(json.value(C).toDouble(), real);
+        EXPECT_EQ(json, insertedPair(pair));
+        EXPECT_EQ(QJsonDocument(json).toJson(), QJsonDocument(insertedPair(pair)).toJson()) << real;
+    }
+    for (const int whole : {0, 1, -1, INT_MAX, INT_MIN}) {
+        const QJsonObject json = written(Pair {QString(), whole, 0.0});
+        EXPECT_EQ(json.value(B).toInteger(), whole);
+        EXPECT_EQ(json, insertedPair(Pair {QString(), whole, 0.0}));
+    }
+
+    // Negative zero travels as 0, as Qt writes it too.
+    const QJsonObject zero = written(Pair {QString(), 0, -0.0});
+    EXPECT_EQ(zero.value(C).toDouble(), 0.0);
+    EXPECT_EQ(QJsonDocument(zero).toJson(), QJsonDocument(insertedPair(Pair {QString(), 0, -0.0})).toJson());
+
+    // JSON has no NaN or infinity: they travel as null, as Qt writes them too.
+    for (const double odd : {qnan, qinf, -qinf}) {
+        const Pair pair {QString(), 0, odd};
+        EXPECT_TRUE(written(pair).value(C).isNull());
+        EXPECT_EQ(QJsonDocument(written(pair)).toJson(), QJsonDocument(insertedPair(pair)).toJson());
+    }
+}
+
+TEST(Writers, FillReplacesOwnMembersKeepsOthersAndListsAppend)
 {
     QJsonObject o = obj(R"({"a": "before", "other": 1})");
-    pairToJson(o, Pair {QStringLiteral("after"), 2, 0.5});
+    fill(o, Pair {QStringLiteral("after"), 2, 0.5});
     EXPECT_EQ(o, obj(R"({"a": "after", "b": 2, "c": 0.5, "other": 1})"));
+    QJsonObject fresh;
+    fill(fresh, Pair {});
+    EXPECT_EQ(fresh, obj(R"({"a": "", "b": 0, "c": 0})"));
 
     QJsonArray a = arr(R"(["first"])");
-    appendList(a, QList<Pair> {Pair {}, Pair {QStringLiteral("x"), 1, 1.0}}, pairToJson);
+    appendAll(a, QList<Pair> {Pair {}, Pair {QStringLiteral("x"), 1, 1.0}});
     EXPECT_EQ(a, arr(R"(["first", {"a": "", "b": 0, "c": 0}, {"a": "x", "b": 1, "c": 1}])"));
-    appendList(a, QList<Pair> {}, pairToJson);
+    appendAll(a, QList<Pair> {});
     EXPECT_EQ(a.size(), 3);
+    QJsonArray empty;
+    appendAll(empty, QList<Pair> {Pair {}});
+    EXPECT_EQ(empty, arr(R"([{"a": "", "b": 0, "c": 0}])"));
 
     EXPECT_EQ(enumText(ortsIdMap, L19_Oi::Unknown), QString());
     EXPECT_EQ(enumText(ortsIdMap, L19_Oi::F3), QStringLiteral("F3"));
+}
+
+TEST(Writers, NestedRecordsAndListsAndTheEnvelope)
+{
+    EXConnectionTestReply t;
+    t.uuid = QStringLiteral("\"quoted\"");
+    JsonText text;
+    text.put('{');
+    Writer out(text);
+    out.record(INNER, Pair {QStringLiteral("i"), 1, 2.5});
+    out.list(ITEMS, QList<Pair> {Pair {}, Pair {}});
+    out.list(A, QList<Pair> {});
+    out.enumeration(B, ortsIdMap, L19_Oi::Empty);
+    out.boolean(C, true);
+    out.object(JsonKeys::DATA(), [&](Writer &inner) { envelope(inner, t); });
+    text.put('}');
+    const QJsonObject json = parsedObject(text);
+    EXPECT_EQ(json.value(INNER).toObject(), insertedPair(Pair {QStringLiteral("i"), 1, 2.5}));
+    EXPECT_EQ(json.value(ITEMS).toArray().size(), 2);
+    EXPECT_EQ(json.value(A).toArray(), QJsonArray());
+    EXPECT_EQ(json.value(B).toString(), QStringLiteral("Empty"));
+    EXPECT_EQ(json.value(C), QJsonValue(true));
+    EXPECT_EQ(json.value(JsonKeys::DATA()).toObject(), t.EXTelegramBase::toJson());
 }
 
 TEST(Writers, WriterAndReaderRoundTrip)
@@ -361,7 +467,7 @@ TEST(Writers, WriterAndReaderRoundTrip)
     const Pair p {QStringLiteral("Grüße"), -7, 0.1};
     Pair back;
     bool ok = false;
-    pairFromJson(written(p, pairToJson), back, ok);
+    pairFromJson(written(p), back, ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(back.a, p.a);
     EXPECT_EQ(back.b, p.b);

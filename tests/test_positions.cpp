@@ -1,7 +1,7 @@
 // Position reports: firing position, weapon system, loading point, change of position, and the two
 // ammunition records that are only read.
 
-#include "support.h"
+#include "codec_support.h"
 
 #include "reading_p.h"
 
@@ -9,6 +9,7 @@
 #include <string>
 
 using namespace KorvuJson;
+using namespace yratest;
 using yratest::obj;
 
 namespace {
@@ -78,112 +79,6 @@ Ladeplatzdaten lpRecord()
 
 const Stellungswechseldaten swRecord {QStringLiteral("GH56"), 9, L19_Oi::F9};
 
-QJsonValue value(const char *json)
-{
-    return obj(("{\"v\": " + std::string(json) + "}").c_str()).value(QStringLiteral("v"));
-}
-
-// The payload with one member replaced by a value given as JSON text, or removed when it is null.
-QJsonObject with(const char *payload, const char *key, const char *json)
-{
-    QJsonObject o = obj(payload);
-    if (json)
-        o.insert(QLatin1String(key), value(json));
-    else
-        o.remove(QLatin1String(key));
-    return o;
-}
-
-template <typename Record>
-bool verdict(void (*reader)(const QJsonObject &, Record &, bool &), const QJsonObject &payload, Record &record,
-    bool incoming = true)
-{
-    bool ok = incoming;
-    reader(payload, record, ok);
-    return ok;
-}
-
-// Reading the payload gives the record with a true verdict, and writing the record gives the payload.
-template <typename Record>
-void expectLayout(
-    const char *payload, const Record &record, detail::RecordReader<Record> reader, detail::RecordWriter<Record> writer)
-{
-    Record read;
-    EXPECT_TRUE(verdict(reader, obj(payload), read));
-    EXPECT_EQ(read, record);
-    EXPECT_EQ(detail::written(record, writer), obj(payload));
-}
-
-// The whole telegram: the envelope and the payload under "data", nothing else.
-void expectTelegram(EXTelegramBase &telegram, const char *payload, const char *type, int typeId)
-{
-    const QJsonObject json = telegram.toJson();
-    EXPECT_EQ(json.value(QStringLiteral("data")).toObject(), obj(payload)) << type;
-    EXPECT_EQ(json.value(QStringLiteral("type")).toString(), QLatin1String(type));
-    EXPECT_EQ(json.value(QStringLiteral("typeId")).toInt(), typeId) << type;
-    EXPECT_EQ(json.size(), 9) << type;
-}
-
-struct VerdictCase {
-    const char *key;
-    const char *json; // nullptr: the member is absent
-    bool ok;
-};
-
-// Each case reads the payload with one member changed, from a true and from a false flag: a strict
-// reader decides afresh, a lenient one keeps the incoming failure.
-template <typename Record>
-void expectVerdicts(const char *payload, detail::RecordReader<Record> reader, detail::Reader::Style style,
-    std::initializer_list<VerdictCase> cases)
-{
-    for (const VerdictCase &c : cases)
-        for (bool incoming : {true, false}) {
-            Record record;
-            const bool expected = c.ok && (incoming || style == detail::Reader::Strict);
-            EXPECT_EQ(verdict(reader, with(payload, c.key, c.json), record, incoming), expected)
-                << c.key << ": " << (c.json ? c.json : "absent") << ", from " << incoming;
-        }
-}
-
-// Members of each complete payload replaced in turn by values of every wrong kind. What a member's
-// kind makes of them: texts, enumerations and uncounted members never fail; numbers and nested
-// records always fail; a list fails only for items, each of which is appended.
-enum class Kind { Free, Number, Nested, List };
-struct Member {
-    const char *key;
-    Kind kind;
-};
-const char *const hostile[] = {"null", "true", "\"x\"", "1e10", "-2147483649", "{}", "[]", R"([7, null, "x", []])"};
-
-bool expectedVerdict(Kind kind, const QJsonValue &bad)
-{
-    switch (kind) {
-    case Kind::Free:
-        return true;
-    case Kind::List:
-        return !bad.isArray() || bad.toArray().isEmpty();
-    default:
-        return false;
-    }
-}
-
-template <typename Record, typename Items>
-void sweepBadInput(const char *payload, std::initializer_list<Member> members,
-    void (*reader)(const QJsonObject &, Record &, bool &), Items items)
-{
-    Record complete;
-    ASSERT_TRUE(verdict(reader, obj(payload), complete));
-    for (const Member &m : members)
-        for (const char *bad : hostile) {
-            const QJsonObject input = with(payload, m.key, bad);
-            Record record;
-            EXPECT_EQ(verdict(reader, input, record), expectedVerdict(m.kind, value(bad))) << m.key << ": " << bad;
-            const qsizetype once = items(record);
-            verdict(reader, input, record);
-            EXPECT_EQ(items(record), 2 * once) << "lists only grow; " << m.key << ": " << bad;
-        }
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -222,15 +117,15 @@ TEST(PositionLayouts, WritersSetEveryMemberOfADefaultRecordAndKeepOthers)
         "koordinate": {"koordinate": {"latitude": 0, "longitude": 0}, "hoehe": 0},
         "wirkungsbereich": {"grundrichtung": 0, "links": 0, "rechts": 0}})"));
 
-    EXPECT_EQ(detail::written(Feuerstellungsdaten {}, feuerstellungsdatenToJson), obj(R"({"typ": "",
+    EXPECT_EQ(written(Feuerstellungsdaten {}, feuerstellungsdatenToJson), obj(R"({"typ": "",
         "status": "Nicht einsatzbereit", "feuereinheit": {"verein": "", "r": 0, "oi": ""},
         "mittelpunkt": {"koordinate": {"latitude": 0, "longitude": 0}, "hoehe": 0}, "koordinaten": [],
         "geschosse": [], "wirkungsbereich": {"grundrichtung": 0, "links": 0, "rechts": 0}})"));
-    EXPECT_EQ(detail::written(Ladeplatzdaten {}, ladeplatzdatenToJson), obj(R"({
+    EXPECT_EQ(written(Ladeplatzdaten {}, ladeplatzdatenToJson), obj(R"({
         "einheit": {"verein": "", "r": 0, "oi": ""}, "geschosse": [],
         "koordinate": {"koordinate": {"latitude": 0, "longitude": 0}, "hoehe": 0}})"));
-    EXPECT_EQ(detail::written(Stellungswechseldaten {}, stellungswechseldatenToJson),
-        obj(R"({"verein": "", "r": 0, "oi": ""})"));
+    EXPECT_EQ(
+        written(Stellungswechseldaten {}, stellungswechseldatenToJson), obj(R"({"verein": "", "r": 0, "oi": ""})"));
 }
 
 TEST(PositionLayouts, EnumeratorsWithoutTextAreWrittenEmptyAndReadBackAsUnknown)
@@ -240,7 +135,7 @@ TEST(PositionLayouts, EnumeratorsWithoutTextAreWrittenEmptyAndReadBackAsUnknown)
         Waffensystemdaten ws = wsRecord();
         ws.typ = typ;
         ws.kenner = typ == L26_EffectingSystemType::M ? L27_EffectorId::L27_E : L27_EffectorId::Unknown;
-        const QJsonObject json = detail::written(ws, waffensystemdatenToJson);
+        const QJsonObject json = written(ws, waffensystemdatenToJson);
         EXPECT_EQ(json.value(QStringLiteral("typ")).toString(), QString());
         EXPECT_EQ(json.value(QStringLiteral("kenner")).toString(), QString());
         Waffensystemdaten back;
@@ -253,7 +148,7 @@ TEST(PositionLayouts, EnumeratorsWithoutTextAreWrittenEmptyAndReadBackAsUnknown)
     Feuerstellungsdaten fs;
     EXPECT_TRUE(verdict(feuerstellungsdatenFromJson, with(fsPayload, "status", R"("einsatzbereit")"), fs));
     EXPECT_EQ(fs.status, L28_Status::NichtEinsatzbereit);
-    EXPECT_EQ(detail::written(fs, feuerstellungsdatenToJson).value(QStringLiteral("status")).toString(),
+    EXPECT_EQ(written(fs, feuerstellungsdatenToJson).value(QStringLiteral("status")).toString(),
         QStringLiteral("Nicht einsatzbereit"));
 }
 
@@ -263,7 +158,7 @@ TEST(PositionLayouts, EnumeratorsWithoutTextAreWrittenEmptyAndReadBackAsUnknown)
 
 TEST(PositionVerdicts, FiringPositionCountsEveryPartButTheSector)
 {
-    expectVerdicts(fsPayload, feuerstellungsdatenFromJson, detail::Reader::Lenient,
+    expectVerdicts(fsPayload, feuerstellungsdatenFromJson, Style::Lenient,
         {
             {"feuereinheit", R"({"verein": "AB7X", "r": 5})", false},
             {"feuereinheit", nullptr, false},
@@ -287,7 +182,7 @@ TEST(PositionVerdicts, FiringPositionCountsEveryPartButTheSector)
 
 TEST(PositionVerdicts, WeaponSystemCountsEveryPartTheSectorIncluded)
 {
-    expectVerdicts(wsPayload, waffensystemdatenFromJson, detail::Reader::Lenient,
+    expectVerdicts(wsPayload, waffensystemdatenFromJson, Style::Lenient,
         {
             {"einheit", R"({"verein": "CD12", "oi": "L"})", false},
             {"geschosse", R"([17])", false},
@@ -301,7 +196,7 @@ TEST(PositionVerdicts, WeaponSystemCountsEveryPartTheSectorIncluded)
 
 TEST(PositionVerdicts, LoadingPointCountsEveryPart)
 {
-    expectVerdicts(lpPayload, ladeplatzdatenFromJson, detail::Reader::Lenient,
+    expectVerdicts(lpPayload, ladeplatzdatenFromJson, Style::Lenient,
         {
             {"einheit", nullptr, false},
             {"koordinate", R"({"koordinate": {"latitude": 1, "longitude": 2}})", false},
@@ -314,10 +209,9 @@ TEST(PositionVerdicts, LoadingPointCountsEveryPart)
 
 TEST(PositionVerdicts, LenientReadersKeepAnIncomingFailure)
 {
-    expectVerdicts(swPayload, stellungswechseldatenFromJson, detail::Reader::Lenient,
+    expectVerdicts(swPayload, stellungswechseldatenFromJson, Style::Lenient,
         {{"verein", nullptr, true}, {"oi", nullptr, true}, {"r", nullptr, false}, {"r", "2.5", true}});
-    expectVerdicts(R"({"einheit": {"verein": "V", "r": 1, "oi": "F1"}})", lpMunitionsdatenFromJson,
-        detail::Reader::Lenient,
+    expectVerdicts(R"({"einheit": {"verein": "V", "r": 1, "oi": "F1"}})", lpMunitionsdatenFromJson, Style::Lenient,
         {{"einheit", R"({"verein": "V", "r": 1, "oi": "L"})", true}, {"einheit", nullptr, false}});
 }
 

@@ -1,10 +1,11 @@
 // Scenario status, registration confirmation, acknowledgements and free text.
 
-#include "support.h"
+#include "codec_support.h"
 
 #include "reading_p.h"
 
 using namespace KorvuJson;
+using namespace yratest;
 using yratest::obj;
 
 namespace {
@@ -17,7 +18,7 @@ QJsonObject payloadOf(YRATelegram &telegram)
 // Reads data into a record holding `before`, from a false flag: every reader here that finds its
 // members ends with bOk true and the record `expected`.
 template <typename Record>
-void expectRead(detail::RecordReader<Record> reader, const QJsonObject &data, Record before, const Record &expected)
+void expectRead(RecordReader<Record> reader, const QJsonObject &data, Record before, const Record &expected)
 {
     bool ok = false;
     reader(data, before, ok);
@@ -113,8 +114,7 @@ TEST(StatusTelegrams, ConfirmationPayloadIsWhatTheRecordWriterWrites)
     ExAnmeldebestaetigung confirmation;
     for (auto it = AnmeldebestaetigungFehlercodeMap.cbegin(); it != AnmeldebestaetigungFehlercodeMap.cend(); ++it) {
         confirmation.anBestaetigungsdaten.error = it.value();
-        EXPECT_EQ(
-            payloadOf(confirmation), detail::written(confirmation.anBestaetigungsdaten, anBestaetigungsdatenToJson));
+        EXPECT_EQ(payloadOf(confirmation), written(confirmation.anBestaetigungsdaten, anBestaetigungsdatenToJson));
     }
 }
 
@@ -218,12 +218,12 @@ TEST(StatusRoundTrips, WriterThenReaderGivesAnEqualRecord)
 {
     for (auto it = AnmeldebestaetigungFehlercodeMap.cbegin(); it != AnmeldebestaetigungFehlercodeMap.cend(); ++it) {
         const AnBestaetigungsdaten record {it.value()};
-        expectRead(anBestaetigungsdatenFromJson, detail::written(record, anBestaetigungsdatenToJson),
+        expectRead(anBestaetigungsdatenFromJson, written(record, anBestaetigungsdatenToJson),
             AnBestaetigungsdaten {L45_AnmeldebestaetigungFehlercode::Belegt}, record);
     }
     for (auto it = StatusL32Map.cbegin(); it != StatusL32Map.cend(); ++it) {
         const TechnischeDaten record {it.value(), QStringLiteral("Ü \"quoted\"\n")};
-        expectRead(technischeDatenFromJson, detail::written(record, technischeDatenToJson), TechnischeDaten {}, record);
+        expectRead(technischeDatenFromJson, written(record, technischeDatenToJson), TechnischeDaten {}, record);
     }
     for (auto it = szenarstatusMap.cbegin(); it != szenarstatusMap.cend(); ++it) {
         EXStatus telegram;
@@ -235,9 +235,9 @@ TEST(StatusRoundTrips, WriterThenReaderGivesAnEqualRecord)
         EXPECT_EQ(back.status, telegram.status);
     }
     const FreitextDaten text {QStringLiteral("Feuer frei")};
-    expectRead(FreitextDatenFromJson, detail::written(text, freitextdatenToJson), FreitextDaten {}, text);
+    expectRead(FreitextDatenFromJson, written(text, freitextdatenToJson), FreitextDaten {}, text);
     const ManuelleQuittungDaten reference {QStringLiteral("FK-12")};
-    expectRead(mqManuelleQuittungDatenFromJson, detail::written(reference, mqManuelleQuittungDatenToJson),
+    expectRead(mqManuelleQuittungDatenFromJson, written(reference, mqManuelleQuittungDatenToJson),
         ManuelleQuittungDaten {}, reference);
 }
 

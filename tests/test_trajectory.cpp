@@ -1,6 +1,6 @@
 // Trajectory calculation: the request, the result and their projectiles.
 
-#include "support.h"
+#include "codec_support.h"
 
 #include "reading_p.h"
 
@@ -9,6 +9,7 @@
 #include <string>
 
 using namespace KorvuJson;
+using namespace yratest;
 using yratest::obj;
 
 namespace {
@@ -71,117 +72,6 @@ Flugbahndaten previousResult()
     return r;
 }
 
-QJsonValue value(const char *json)
-{
-    return obj(("{\"v\": " + std::string(json) + "}").c_str()).value(QStringLiteral("v"));
-}
-
-// The payload with one member replaced by a value given as JSON text, or removed when it is null.
-QJsonObject with(const char *payload, const char *key, const char *json)
-{
-    QJsonObject o = obj(payload);
-    if (json)
-        o.insert(QLatin1String(key), value(json));
-    else
-        o.remove(QLatin1String(key));
-    return o;
-}
-
-template <typename Record>
-bool verdict(void (*reader)(const QJsonObject &, Record &, bool &), const QJsonObject &payload, Record &record,
-    bool incoming = true)
-{
-    bool ok = incoming;
-    reader(payload, record, ok);
-    return ok;
-}
-
-// Reading the payload gives the record with a true verdict, and writing the record gives the payload.
-template <typename Record>
-void expectLayout(
-    const char *payload, const Record &record, detail::RecordReader<Record> reader, detail::RecordWriter<Record> writer)
-{
-    Record read;
-    EXPECT_TRUE(verdict(reader, obj(payload), read));
-    EXPECT_EQ(read, record);
-    EXPECT_EQ(detail::written(record, writer), obj(payload));
-}
-
-// The whole telegram: the envelope and the payload under "data", nothing else.
-void expectTelegram(EXTelegramBase &telegram, const char *payload, const char *type, int typeId)
-{
-    const QJsonObject json = telegram.toJson();
-    EXPECT_EQ(json.value(QStringLiteral("data")).toObject(), obj(payload)) << type;
-    EXPECT_EQ(json.value(QStringLiteral("type")).toString(), QLatin1String(type));
-    EXPECT_EQ(json.value(QStringLiteral("typeId")).toInt(), typeId) << type;
-    EXPECT_EQ(json.size(), 9) << type;
-}
-
-struct VerdictCase {
-    const char *key;
-    const char *json; // nullptr: the member is absent
-    bool ok;
-};
-
-// Each case reads the payload with one member changed, from a true and from a false flag: a strict
-// reader decides afresh, a lenient one keeps the incoming failure.
-template <typename Record>
-void expectVerdicts(const char *payload, detail::RecordReader<Record> reader, detail::Reader::Style style,
-    std::initializer_list<VerdictCase> cases)
-{
-    for (const VerdictCase &c : cases)
-        for (bool incoming : {true, false}) {
-            Record record;
-            const bool expected = c.ok && (incoming || style == detail::Reader::Strict);
-            EXPECT_EQ(verdict(reader, with(payload, c.key, c.json), record, incoming), expected)
-                << c.key << ": " << (c.json ? c.json : "absent") << ", from " << incoming;
-        }
-}
-
-// Members of each complete payload replaced in turn by values of every wrong kind. What a member's
-// kind makes of them: texts and enumerations never fail; numbers and nested records always fail; a
-// list fails only for items, each of which is appended; an optional record fails unless it is null, an
-// optional real number unless it is null or a number (1e10 is a fine double).
-enum class Kind { Free, Number, Nested, List, OptionalRecord, OptionalReal };
-struct Member {
-    const char *key;
-    Kind kind;
-};
-const char *const hostile[] = {"null", "true", "\"x\"", "1e10", "-2147483649", "{}", "[]", R"([7, null, "x", []])"};
-
-bool expectedVerdict(Kind kind, const QJsonValue &bad)
-{
-    switch (kind) {
-    case Kind::Free:
-        return true;
-    case Kind::List:
-        return !bad.isArray() || bad.toArray().isEmpty();
-    case Kind::OptionalRecord:
-        return bad.isNull();
-    case Kind::OptionalReal:
-        return bad.isNull() || bad.isDouble();
-    default:
-        return false;
-    }
-}
-
-template <typename Record, typename Items>
-void sweepBadInput(const char *payload, std::initializer_list<Member> members,
-    void (*reader)(const QJsonObject &, Record &, bool &), Items items)
-{
-    Record complete;
-    ASSERT_TRUE(verdict(reader, obj(payload), complete));
-    for (const Member &m : members)
-        for (const char *bad : hostile) {
-            const QJsonObject input = with(payload, m.key, bad);
-            Record record;
-            EXPECT_EQ(verdict(reader, input, record), expectedVerdict(m.kind, value(bad))) << m.key << ": " << bad;
-            const qsizetype once = items(record);
-            verdict(reader, input, record);
-            EXPECT_EQ(items(record), 2 * once) << "lists only grow; " << m.key << ": " << bad;
-        }
-}
-
 const FlugbahnberechnungFehlercode failureCodes[]
     = {FlugbahnberechnungFehlercode::MinimaleEntfernung, FlugbahnberechnungFehlercode::MaximaleEntfernung,
         FlugbahnberechnungFehlercode::GeschossKombination, FlugbahnberechnungFehlercode::Ungueltig};
@@ -209,20 +99,19 @@ TEST(TrajectoryLayouts, EveryCodeAndAngleGroupRoundTrips)
     for (auto code : failureCodes) {
         Flugbahndaten result = resultRecord();
         result.fehlercode = code;
-        const QJsonObject json = detail::written(result, flugbahndatenToJson);
+        const QJsonObject json = written(result, flugbahndatenToJson);
         EXPECT_EQ(json.size(), 10) << "a failed result is still written in full";
         Flugbahndaten back;
         EXPECT_TRUE(verdict(flugbahndatenFromJson, json, back));
         EXPECT_EQ(back.fehlercode, code);
     }
-    EXPECT_EQ(detail::written(Flugbahndaten {}, flugbahndatenToJson).value(QStringLiteral("fehlercode")),
+    EXPECT_EQ(written(Flugbahndaten {}, flugbahndatenToJson).value(QStringLiteral("fehlercode")),
         QJsonValue(QStringLiteral("ok")));
 
     FlugBerechnungsDaten request = requestRecord();
     request.winkelgruppe = Winkelgruppe::Untere;
     FlugBerechnungsDaten back;
-    EXPECT_TRUE(
-        verdict(exFlugbahnberechnungDatenFromJson, detail::written(request, exFlugbahnberechnungDatenToJson), back));
+    EXPECT_TRUE(verdict(exFlugbahnberechnungDatenFromJson, written(request, exFlugbahnberechnungDatenToJson), back));
     EXPECT_EQ(back, request);
 }
 
@@ -238,7 +127,7 @@ TEST(TrajectoryLayouts, DefaultRecordsAreWrittenInFullAndOthersKept)
 
     FlugbahndatenGeschosse noFuzeTime;
     noFuzeTime.zuenderZeit = -1.0;
-    EXPECT_EQ(detail::written(noFuzeTime, FlugbahndatenGeschosseToJson),
+    EXPECT_EQ(written(noFuzeTime, FlugbahndatenGeschosseToJson),
         obj(R"({"geschosssorte": "", "ladung": "", "ladungsNummer": 0, "zuender": "", "zuenderFunktion": "",
             "zuenderZeit": -1})"));
 }
@@ -298,7 +187,7 @@ TEST(TrajectoryGate, AFailureCodeReadsNothingFurtherAndLeavesTheFlag)
     for (auto code : failureCodes)
         for (bool incoming : {true, false}) {
             QJsonObject payload = obj(resultPayload);
-            payload.insert(QStringLiteral("fehlercode"), detail::enumText(FehlercodeMap, code));
+            payload.insert(QStringLiteral("fehlercode"), FehlercodeMap.key(code));
             Flugbahndaten r = previousResult();
             EXPECT_EQ(verdict(flugbahndatenFromJson, payload, r, incoming), incoming);
             Flugbahndaten expected = previousResult();
@@ -332,7 +221,7 @@ TEST(TrajectoryGate, CodesInAnotherCaseOrOfAnotherKindReadAsOk)
 
 TEST(TrajectoryVerdicts, ResultCountsEveryPart)
 {
-    expectVerdicts(resultPayload, flugbahndatenFromJson, detail::Reader::Lenient,
+    expectVerdicts(resultPayload, flugbahndatenFromJson, Style::Lenient,
         {
             {"zielkoordinate", R"({"koordinate": {"latitude": 1, "longitude": 2}})", false},
             {"flugzeit", R"("42")", false},
@@ -409,7 +298,7 @@ TEST(TrajectoryVerdicts, PointsOnlyGrowAndEveryItemIsAppended)
 
 TEST(TrajectoryRequest, RequiredMembersAndEveryPartCount)
 {
-    expectVerdicts(requestPayload, exFlugbahnberechnungDatenFromJson, detail::Reader::Strict,
+    expectVerdicts(requestPayload, exFlugbahnberechnungDatenFromJson, Style::Strict,
         {
             {"standort", nullptr, false},
             {"sprenghoehe", nullptr, false},

@@ -1,10 +1,11 @@
 // Tube effector: munition, trajectory points, dispersion and the effector itself.
 
-#include "support.h"
+#include "codec_support.h"
 
 #include <functional>
 
 using namespace KorvuJson;
+using namespace yratest;
 using yratest::arr;
 using yratest::obj;
 
@@ -22,18 +23,6 @@ const char *const effectorJson = R"({"kenner": "B1",
                       {"zeit": 1.5, "xRelativ": 100, "yRelativ": 50.5, "zRelativ": 80}],
     "streuung": {"laengsstreuung": 40, "seitenstreuung": 12, "laengsstreuungH": 35.5, "seitenstreuungH": 10}})";
 
-QJsonObject with(QJsonObject o, const char *key, const QJsonValue &value)
-{
-    o.insert(QLatin1String(key), value);
-    return o;
-}
-
-QJsonObject without(QJsonObject o, const char *key)
-{
-    o.remove(QLatin1String(key));
-    return o;
-}
-
 // A record that no reader would produce, so that any field a reader touches shows.
 WirkmittelFeuerkommando seededEffector()
 {
@@ -50,24 +39,6 @@ WirkmittelFeuerkommando seededEffector()
     return w;
 }
 
-// Each required member absent in turn: the verdict is false and the record exactly as it was.
-template <typename Record>
-void expectEveryRequiredMember(const QJsonObject &complete, const Record &seed,
-    void (*read)(const QJsonObject &, Record &, bool &), std::initializer_list<const char *> keys)
-{
-    for (const char *key : keys) {
-        Record record = seed;
-        bool ok = true;
-        read(without(complete, key), record, ok);
-        EXPECT_FALSE(ok) << key;
-        EXPECT_TRUE(record == seed) << key;
-    }
-    Record record = seed;
-    bool ok = false;
-    read(complete, record, ok);
-    EXPECT_TRUE(ok) << "the complete object, read with a false flag on entry";
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -79,15 +50,14 @@ TEST(StrictReaders, EachRequiredMemberAbsentFailsAndLeavesTheRecordUntouched)
     munition.geschosssorte = QStringLiteral("old");
     munition.anzahl = 77;
     munition.intervall = 1.5;
-    expectEveryRequiredMember(obj(munitionJson), munition, feuerkommandoGeschosseFromJson,
+    expectEveryRequiredMember(feuerkommandoGeschosseFromJson, obj(munitionJson), munition,
         {"geschosssorte", "zuender", "zuenderFunktion", "zuenderZeit", "anzahl", "intervall"});
-    expectEveryRequiredMember(obj(R"({"zeit": 1, "xRelativ": 2, "yRelativ": 3, "zRelativ": 4})"),
-        Flugbahnpunkt {9, 9, 9, 9}, flugbahnpunktFromJson, {"zeit", "xRelativ", "yRelativ", "zRelativ"});
-    expectEveryRequiredMember(
+    expectEveryRequiredMember(flugbahnpunktFromJson, obj(R"({"zeit": 1, "xRelativ": 2, "yRelativ": 3, "zRelativ": 4})"),
+        Flugbahnpunkt {9, 9, 9, 9}, {"zeit", "xRelativ", "yRelativ", "zRelativ"});
+    expectEveryRequiredMember(streuungsdatenFromJson,
         obj(R"({"laengsstreuung": 1, "seitenstreuung": 2, "laengsstreuungH": 3, "seitenstreuungH": 4})"),
-        Streuungsdaten {9, 9, 9, 9}, streuungsdatenFromJson,
-        {"laengsstreuung", "seitenstreuung", "laengsstreuungH", "seitenstreuungH"});
-    expectEveryRequiredMember(obj(effectorJson), seededEffector(), wirkmittelFeuerkommandoFromJson,
+        Streuungsdaten {9, 9, 9, 9}, {"laengsstreuung", "seitenstreuung", "laengsstreuungH", "seitenstreuungH"});
+    expectEveryRequiredMember(wirkmittelFeuerkommandoFromJson, obj(effectorJson), seededEffector(),
         {"kenner", "auftreffpunkt", "flugzeit", "gipfelhoehe", "schussrichtung", "geschoss", "flugbahnpunkt",
             "streuung"});
 }

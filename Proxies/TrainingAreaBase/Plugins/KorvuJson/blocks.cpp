@@ -4,6 +4,7 @@
 #include "telegrams.h"
 
 #include "reading_p.h"
+#include "writing_p.h"
 
 namespace KorvuJson {
 
@@ -18,11 +19,13 @@ void koordinatefromJson(const QJsonObject &data, Koordinate &koordinate, bool &b
     in.real(JsonKeys::LONGITUDE(), koordinate.longitude);
 }
 
-void koordinateToJson(QJsonObject &data, const Koordinate &koordinate)
+void detail::write(Writer &out, const Koordinate &koordinate)
 {
-    data.insert(JsonKeys::LATITUDE(), koordinate.latitude);
-    data.insert(JsonKeys::LONGITUDE(), koordinate.longitude);
+    out.number(JsonKeys::LATITUDE(), koordinate.latitude);
+    out.number(JsonKeys::LONGITUDE(), koordinate.longitude);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(koordinateToJson, Koordinate)
 
 void koordinateMitHoeheFromJson(const QJsonObject &data, KoordinateMitHoehe &koordinateMitHoehe, bool &bOk)
 {
@@ -33,11 +36,13 @@ void koordinateMitHoeheFromJson(const QJsonObject &data, KoordinateMitHoehe &koo
     in.rounded(JsonKeys::HOEHE(), koordinateMitHoehe.hoehe);
 }
 
-void koordinateMitHoeheToJson(QJsonObject &data, const KoordinateMitHoehe &koordinateMitHoehe)
+void detail::write(Writer &out, const KoordinateMitHoehe &koordinateMitHoehe)
 {
-    data.insert(JsonKeys::KOORDINATE(), detail::written(koordinateMitHoehe.koordinate, koordinateToJson));
-    data.insert(JsonKeys::HOEHE(), koordinateMitHoehe.hoehe);
+    out.record(JsonKeys::KOORDINATE(), koordinateMitHoehe.koordinate);
+    out.number(JsonKeys::HOEHE(), koordinateMitHoehe.hoehe);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(koordinateMitHoeheToJson, KoordinateMitHoehe)
 
 // Lenient: a date-time group is always read in full, and the caller's flag is only ever cleared.
 void zeitangabe_DTGFromJson(const QJsonObject &data, Zeitangabe_DTG &zeitangabe_DTG, bool &bOk)
@@ -54,18 +59,20 @@ void zeitangabe_DTGFromJson(const QJsonObject &data, Zeitangabe_DTG &zeitangabe_
     in.text(JsonKeys::ZDM(), zeitangabe_DTG.ZDM);
 }
 
-void zeitangabe_DTGToJson(QJsonObject &data, const Zeitangabe_DTG &zeitangabe_DTG)
+void detail::write(Writer &out, const Zeitangabe_DTG &zeitangabe_DTG)
 {
-    data.insert(JsonKeys::JAHR(), zeitangabe_DTG.jahr);
-    data.insert(JsonKeys::MONAT(), zeitangabe_DTG.monat);
-    data.insert(JsonKeys::TAG(), zeitangabe_DTG.tag);
-    data.insert(JsonKeys::STUNDEN(), zeitangabe_DTG.stunden);
-    data.insert(JsonKeys::MINUTEN(), zeitangabe_DTG.minuten);
-    data.insert(JsonKeys::SEKUNDEN(), zeitangabe_DTG.sekunden);
-    data.insert(JsonKeys::ZDM(), zeitangabe_DTG.ZDM);
-    data.insert(JsonKeys::ZDS(), zeitangabe_DTG.ZDS);
-    data.insert(JsonKeys::ZVZ(), zeitangabe_DTG.ZVz);
+    out.number(JsonKeys::JAHR(), zeitangabe_DTG.jahr);
+    out.number(JsonKeys::MONAT(), zeitangabe_DTG.monat);
+    out.number(JsonKeys::TAG(), zeitangabe_DTG.tag);
+    out.number(JsonKeys::STUNDEN(), zeitangabe_DTG.stunden);
+    out.number(JsonKeys::MINUTEN(), zeitangabe_DTG.minuten);
+    out.number(JsonKeys::SEKUNDEN(), zeitangabe_DTG.sekunden);
+    out.text(JsonKeys::ZDM(), zeitangabe_DTG.ZDM);
+    out.text(JsonKeys::ZDS(), zeitangabe_DTG.ZDS);
+    out.text(JsonKeys::ZVZ(), zeitangabe_DTG.ZVz);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(zeitangabe_DTGToJson, Zeitangabe_DTG)
 
 void einheitfromJson(const QJsonObject &data, Einheit &einheit, bool &bOk)
 {
@@ -77,12 +84,14 @@ void einheitfromJson(const QJsonObject &data, Einheit &einheit, bool &bOk)
     in.enumeration(JsonKeys::OI(), ortsIdMap, einheit.oi);
 }
 
-void einheitToJson(QJsonObject &data, const Einheit &einheit)
+void detail::write(Writer &out, const Einheit &einheit)
 {
-    data.insert(JsonKeys::VEREIN(), einheit.verein);
-    data.insert(JsonKeys::R(), einheit.r);
-    data.insert(JsonKeys::OI(), detail::enumText(ortsIdMap, einheit.oi));
+    out.text(JsonKeys::VEREIN(), einheit.verein);
+    out.number(JsonKeys::R(), einheit.r);
+    out.enumeration(JsonKeys::OI(), ortsIdMap, einheit.oi);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(einheitToJson, Einheit)
 
 void geschossfromJson(const QJsonObject &data, Geschoss &geschoss, bool &bOk)
 {
@@ -95,13 +104,15 @@ void geschossfromJson(const QJsonObject &data, Geschoss &geschoss, bool &bOk)
     in.rounded(JsonKeys::ANZAHL(), geschoss.anzahl);
 }
 
-void geschossToJson(QJsonObject &data, const Geschoss &geschoss)
+void detail::write(Writer &out, const Geschoss &geschoss)
 {
-    data.insert(JsonKeys::GESCHOSSSORTE(), geschoss.geschosssorte);
-    data.insert(JsonKeys::LADUNG(), geschoss.ladung);
-    data.insert(JsonKeys::ZUENDER(), geschoss.zuender);
-    data.insert(JsonKeys::ANZAHL(), geschoss.anzahl);
+    out.text(JsonKeys::GESCHOSSSORTE(), geschoss.geschosssorte);
+    out.text(JsonKeys::LADUNG(), geschoss.ladung);
+    out.text(JsonKeys::ZUENDER(), geschoss.zuender);
+    out.number(JsonKeys::ANZAHL(), geschoss.anzahl);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(geschossToJson, Geschoss)
 
 // Stepwise: the first limit that is not a number is set to 0 and the ones after it keep their values.
 void wirkungsbereichFromJson(const QJsonObject &data, Wirkungsbereich &wirkungsbereich, bool &bOk)
@@ -112,12 +123,14 @@ void wirkungsbereichFromJson(const QJsonObject &data, Wirkungsbereich &wirkungsb
     in.rounded(JsonKeys::RECHTS(), wirkungsbereich.rechts);
 }
 
-void wirkungsbereichToJson(QJsonObject &data, const Wirkungsbereich &wirkungsbereich)
+void detail::write(Writer &out, const Wirkungsbereich &wirkungsbereich)
 {
-    data.insert(JsonKeys::GRUNDRICHTUNG(), wirkungsbereich.grundrichtung);
-    data.insert(JsonKeys::LINKS(), wirkungsbereich.links);
-    data.insert(JsonKeys::RECHTS(), wirkungsbereich.rechts);
+    out.number(JsonKeys::GRUNDRICHTUNG(), wirkungsbereich.grundrichtung);
+    out.number(JsonKeys::LINKS(), wirkungsbereich.links);
+    out.number(JsonKeys::RECHTS(), wirkungsbereich.rechts);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(wirkungsbereichToJson, Wirkungsbereich)
 
 namespace {
 
@@ -155,20 +168,22 @@ void zieldatenfromJson(const QJsonObject &data, Zieldaten &zieldaten, bool &bOk)
     in.text(JsonKeys::SUB_TYP(), zieldaten.subTyp);
 }
 
-void zieldatenToJson(QJsonObject &data, const Zieldaten &zieldaten)
+void detail::write(Writer &out, const Zieldaten &zieldaten)
 {
-    data.insert(JsonKeys::NUMMER(), zieldaten.nummer);
-    data.insert(JsonKeys::GEOMETRIE(), detail::enumText(zielgeometrieMap, zieldaten.geometrie));
-    data.insert(JsonKeys::KOORDINATE(), detail::written(zieldaten.koordinate, koordinateMitHoeheToJson));
-    data.insert(JsonKeys::RELATIV_KOORDINATE(), detail::written(zieldaten.relativKoordinate, koordinateMitHoeheToJson));
-    data.insert(JsonKeys::BREITE_RADIUS(), zieldaten.breiteRadius);
-    data.insert(JsonKeys::TIEFE(), zieldaten.tiefe);
-    data.insert(JsonKeys::ZIELACHSE(), zieldaten.zielachse);
-    data.insert(JsonKeys::ZOG(), zieldaten.zog);
-    data.insert(JsonKeys::ELEMENTE(), zieldaten.elemente);
-    data.insert(JsonKeys::TYP(), zieldaten.typ);
-    data.insert(JsonKeys::SUB_TYP(), zieldaten.subTyp);
+    out.number(JsonKeys::NUMMER(), zieldaten.nummer);
+    out.enumeration(JsonKeys::GEOMETRIE(), zielgeometrieMap, zieldaten.geometrie);
+    out.record(JsonKeys::KOORDINATE(), zieldaten.koordinate);
+    out.record(JsonKeys::RELATIV_KOORDINATE(), zieldaten.relativKoordinate);
+    out.number(JsonKeys::BREITE_RADIUS(), zieldaten.breiteRadius);
+    out.number(JsonKeys::TIEFE(), zieldaten.tiefe);
+    out.number(JsonKeys::ZIELACHSE(), zieldaten.zielachse);
+    out.number(JsonKeys::ZOG(), zieldaten.zog);
+    out.number(JsonKeys::ELEMENTE(), zieldaten.elemente);
+    out.text(JsonKeys::TYP(), zieldaten.typ);
+    out.text(JsonKeys::SUB_TYP(), zieldaten.subTyp);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(zieldatenToJson, Zieldaten)
 
 // The unit's number travels as "einheit"; there is no member "r" here.
 void erkundungseinheitFromJson(const QJsonObject &data, Erkundungseinheit &erkundungseinheit, bool &bOk)
@@ -180,11 +195,13 @@ void erkundungseinheitFromJson(const QJsonObject &data, Erkundungseinheit &erkun
     in.rounded(JsonKeys::EINHEIT(), erkundungseinheit.r);
 }
 
-void erkundungseinheitToJson(QJsonObject &data, const Erkundungseinheit &erkundungseinheit)
+void detail::write(Writer &out, const Erkundungseinheit &erkundungseinheit)
 {
-    data.insert(JsonKeys::VEREIN(), erkundungseinheit.verein);
-    data.insert(JsonKeys::EINHEIT(), erkundungseinheit.r);
+    out.text(JsonKeys::VEREIN(), erkundungseinheit.verein);
+    out.number(JsonKeys::EINHEIT(), erkundungseinheit.r);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(erkundungseinheitToJson, Erkundungseinheit)
 
 // A weapon place that fails to read is still appended, and its failure counts like the sector's.
 void erkundungsstellungenFromJson(const QJsonObject &data, Erkundungsstellungen &erkundungsstellungen, bool &bOk)
@@ -196,12 +213,12 @@ void erkundungsstellungenFromJson(const QJsonObject &data, Erkundungsstellungen 
     in.record(JsonKeys::WIRKUNGSBEREICH(), erkundungsstellungen.wirkungsbereich, wirkungsbereichFromJson);
 }
 
-void erkundungsstellungenToJson(QJsonObject &data, const Erkundungsstellungen &erkundungsstellungen)
+void detail::write(Writer &out, const Erkundungsstellungen &erkundungsstellungen)
 {
-    data.insert(
-        JsonKeys::WAFFENPLAETZE(), detail::writtenList(erkundungsstellungen.waffenplaetze, koordinateMitHoeheToJson));
-    data.insert(
-        JsonKeys::WIRKUNGSBEREICH(), detail::written(erkundungsstellungen.wirkungsbereich, wirkungsbereichToJson));
+    out.list(JsonKeys::WAFFENPLAETZE(), erkundungsstellungen.waffenplaetze);
+    out.record(JsonKeys::WIRKUNGSBEREICH(), erkundungsstellungen.wirkungsbereich);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(erkundungsstellungenToJson, Erkundungsstellungen)
 
 } // namespace KorvuJson

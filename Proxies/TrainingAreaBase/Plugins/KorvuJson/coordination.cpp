@@ -3,6 +3,7 @@
 #include "telegrams.h"
 
 #include "reading_p.h"
+#include "writing_p.h"
 
 namespace KorvuJson {
 
@@ -23,19 +24,21 @@ void koordinierungsdatenFromJson(const QJsonObject &data, Koordinierungsdaten &k
     in.rounded(JsonKeys::MAXGIPFEL(), koordinierungsdaten.maxGipfel);
 }
 
-void koordinierungsdatenToJson(QJsonObject &data, const Koordinierungsdaten &koordinierungsdaten)
+void detail::write(Writer &out, const Koordinierungsdaten &koordinierungsdaten)
 {
-    data.insert(JsonKeys::ART(), detail::enumText(art_L25Map, koordinierungsdaten.art));
-    data.insert(JsonKeys::NAME(), koordinierungsdaten.name);
-    data.insert(JsonKeys::MELDUNGSNUMMER(), koordinierungsdaten.meldungsnummer);
-    data.insert(JsonKeys::TRUPPENTEIL(), koordinierungsdaten.truppenteil);
-    data.insert(JsonKeys::AB(), detail::written(koordinierungsdaten.ab, zeitangabe_DTGToJson));
-    data.insert(JsonKeys::BIS(), detail::written(koordinierungsdaten.bis, zeitangabe_DTGToJson));
-    data.insert(JsonKeys::KOORDINATEN(), detail::writtenList(koordinierungsdaten.koordinaten, koordinateToJson));
-    data.insert(JsonKeys::MITTELPUNKT(), detail::written(koordinierungsdaten.mittelpunkt, koordinateToJson));
-    data.insert(JsonKeys::RADIUS(), koordinierungsdaten.radius);
-    data.insert(JsonKeys::MAXGIPFEL(), koordinierungsdaten.maxGipfel);
+    out.enumeration(JsonKeys::ART(), art_L25Map, koordinierungsdaten.art);
+    out.text(JsonKeys::NAME(), koordinierungsdaten.name);
+    out.number(JsonKeys::MELDUNGSNUMMER(), koordinierungsdaten.meldungsnummer);
+    out.text(JsonKeys::TRUPPENTEIL(), koordinierungsdaten.truppenteil);
+    out.record(JsonKeys::AB(), koordinierungsdaten.ab);
+    out.record(JsonKeys::BIS(), koordinierungsdaten.bis);
+    out.list(JsonKeys::KOORDINATEN(), koordinierungsdaten.koordinaten);
+    out.record(JsonKeys::MITTELPUNKT(), koordinierungsdaten.mittelpunkt);
+    out.number(JsonKeys::RADIUS(), koordinierungsdaten.radius);
+    out.number(JsonKeys::MAXGIPFEL(), koordinierungsdaten.maxGipfel);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(koordinierungsdatenToJson, Koordinierungsdaten)
 
 void fuehrungsdatenFromJson(const QJsonObject &data, Fuehrungsdaten &fuehrungsdaten, bool &bOk)
 {
@@ -50,19 +53,21 @@ void fuehrungsdatenFromJson(const QJsonObject &data, Fuehrungsdaten &fuehrungsda
     in.text(JsonKeys::RECHTERNACHBAR(), fuehrungsdaten.rechterNachbar);
 }
 
-void fuehrungsdatenToJson(QJsonObject &data, const Fuehrungsdaten &fuehrungsdaten)
+void detail::write(Writer &out, const Fuehrungsdaten &fuehrungsdaten)
 {
-    data.insert(JsonKeys::ART(), detail::enumText(art_L24Map, fuehrungsdaten.art));
-    data.insert(JsonKeys::NAME(), fuehrungsdaten.name);
-    data.insert(JsonKeys::MELDUNGSNUMMER(), fuehrungsdaten.meldungsnummer);
-    data.insert(JsonKeys::AB(), detail::written(fuehrungsdaten.ab, zeitangabe_DTGToJson));
-    data.insert(JsonKeys::BIS(), detail::written(fuehrungsdaten.bis, zeitangabe_DTGToJson));
-    data.insert(JsonKeys::KOORDINATEN(), detail::writtenList(fuehrungsdaten.koordinaten, koordinateToJson));
-    data.insert(JsonKeys::LINKERNACHBAR(), fuehrungsdaten.linkerNachbar);
-    data.insert(JsonKeys::RECHTERNACHBAR(), fuehrungsdaten.rechterNachbar);
+    out.enumeration(JsonKeys::ART(), art_L24Map, fuehrungsdaten.art);
+    out.text(JsonKeys::NAME(), fuehrungsdaten.name);
+    out.number(JsonKeys::MELDUNGSNUMMER(), fuehrungsdaten.meldungsnummer);
+    out.record(JsonKeys::AB(), fuehrungsdaten.ab);
+    out.record(JsonKeys::BIS(), fuehrungsdaten.bis);
+    out.list(JsonKeys::KOORDINATEN(), fuehrungsdaten.koordinaten);
+    out.text(JsonKeys::LINKERNACHBAR(), fuehrungsdaten.linkerNachbar);
+    out.text(JsonKeys::RECHTERNACHBAR(), fuehrungsdaten.rechterNachbar);
 }
 
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExHqKoordinierungsmassnahmen, koordinierungsdaten, koordinierungsdatenToJson)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExHqFuehrungslinien, fuehrungsdaten, fuehrungsdatenToJson)
+KORVUJSON_DEFINE_RECORD_WRITER(fuehrungsdatenToJson, Fuehrungsdaten)
+
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExHqKoordinierungsmassnahmen, koordinierungsdaten)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExHqFuehrungslinien, fuehrungsdaten)
 
 } // namespace KorvuJson

@@ -1,14 +1,14 @@
 // Fire command of one unit, its rocket effectors with their impact points, and the effect duration.
 
 #include "reading_p.h"
+#include "writing_p.h"
 
 namespace KorvuJson {
 
 using detail::Reader;
 
-namespace {
-
-// The impact-point functions serve the rocket effector only; hosts never see them.
+// The impact-point readers and writers serve the rocket effector; they are not exported, hosts reach
+// impact points through the rocket effector only.
 
 void treffpunktfromJson(const QJsonObject &data, Treffpunkt &treffpunkt, bool &bOk)
 {
@@ -22,18 +22,18 @@ void treffpunktefromJson(const QJsonArray &data, QList<Treffpunkt> &treffpunkte,
     detail::readList(data, treffpunkte, treffpunktfromJson, bOk);
 }
 
-void trefferpunktToJson(QJsonObject &data, const Treffpunkt &treffpunkt)
+void detail::write(Writer &out, const Treffpunkt &treffpunkt)
 {
-    data.insert(JsonKeys::KOORDINATE(), detail::written(treffpunkt.koordinate, koordinateMitHoeheToJson));
-    data.insert(JsonKeys::ANZAHL(), treffpunkt.anzahl);
+    out.record(JsonKeys::KOORDINATE(), treffpunkt.koordinate);
+    out.number(JsonKeys::ANZAHL(), treffpunkt.anzahl);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(trefferpunktToJson, Treffpunkt)
 
 void trefferpunkteToJson(QJsonArray &data, const QList<Treffpunkt> &treffpunkte)
 {
-    detail::appendList(data, treffpunkte, trefferpunktToJson);
+    detail::appendAll(data, treffpunkte);
 }
-
-} // namespace
 
 // Every member counts towards the verdict, also those read before the munition.
 void wirkmittelFeuerkommandoRaketeFromJson(
@@ -54,23 +54,21 @@ void wirkmittelFeuerkommandoRaketeFromJson(
 
 // "anflug" and "gps" go through the project's text functions, not the maps: a value outside the
 // enumeration is written as "Unknown", which reads back as the enumerator with value 0.
-void wirkmittelFeuerkommandoRaketeToJson(
-    QJsonObject &data, const WirkmittelFeuerkommandoRakete &wirkmittelFeuerkommandoRakete)
+void detail::write(Writer &out, const WirkmittelFeuerkommandoRakete &wirkmittelFeuerkommandoRakete)
 {
-    data.insert(JsonKeys::KENNER(), detail::enumText(waffensystemkennerMap, wirkmittelFeuerkommandoRakete.kenner));
-    QJsonArray treffpunkte;
-    trefferpunkteToJson(treffpunkte, wirkmittelFeuerkommandoRakete.treffpunkte);
-    data.insert(JsonKeys::TREFFPUNKTE(), treffpunkte);
-    data.insert(JsonKeys::FLUGZEIT(), wirkmittelFeuerkommandoRakete.flugzeit);
-    data.insert(JsonKeys::GIPFELHOEHE(), wirkmittelFeuerkommandoRakete.gipfelhoehe);
-    data.insert(JsonKeys::SCHUSSRICHTUNG(), wirkmittelFeuerkommandoRakete.schussrichtung);
-    data.insert(JsonKeys::FALLWINKEL(), wirkmittelFeuerkommandoRakete.fallwinkel);
-    data.insert(JsonKeys::ANFLUG(), ProjectDataManagement::toString(wirkmittelFeuerkommandoRakete.anflug));
-    data.insert(
-        JsonKeys::GESCHOSS(), detail::written(wirkmittelFeuerkommandoRakete.geschoss, feuerkommandoGeschosseToJson));
-    data.insert(JsonKeys::GPS(), ProjectDataManagement::toString(wirkmittelFeuerkommandoRakete.gps));
-    data.insert(JsonKeys::WIRKZEIT(), wirkmittelFeuerkommandoRakete.wirkzeit);
+    out.enumeration(JsonKeys::KENNER(), waffensystemkennerMap, wirkmittelFeuerkommandoRakete.kenner);
+    out.list(JsonKeys::TREFFPUNKTE(), wirkmittelFeuerkommandoRakete.treffpunkte);
+    out.number(JsonKeys::FLUGZEIT(), wirkmittelFeuerkommandoRakete.flugzeit);
+    out.number(JsonKeys::GIPFELHOEHE(), wirkmittelFeuerkommandoRakete.gipfelhoehe);
+    out.number(JsonKeys::SCHUSSRICHTUNG(), wirkmittelFeuerkommandoRakete.schussrichtung);
+    out.number(JsonKeys::FALLWINKEL(), wirkmittelFeuerkommandoRakete.fallwinkel);
+    out.text(JsonKeys::ANFLUG(), ProjectDataManagement::toString(wirkmittelFeuerkommandoRakete.anflug));
+    out.record(JsonKeys::GESCHOSS(), wirkmittelFeuerkommandoRakete.geschoss);
+    out.text(JsonKeys::GPS(), ProjectDataManagement::toString(wirkmittelFeuerkommandoRakete.gps));
+    out.number(JsonKeys::WIRKZEIT(), wirkmittelFeuerkommandoRakete.wirkzeit);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(wirkmittelFeuerkommandoRaketeToJson, WirkmittelFeuerkommandoRakete)
 
 // Lenient: the caller's flag is only ever cleared, by any effector item that fails, not just the last.
 void feuerkommandoFromJson(const QJsonObject &data, Feuerkommando &feuerkommando, bool &bOk)
@@ -84,18 +82,19 @@ void feuerkommandoFromJson(const QJsonObject &data, Feuerkommando &feuerkommando
         in.list(JsonKeys::WIRKMITTELRAKETE(), feuerkommando.wirkmittelRakete, wirkmittelFeuerkommandoRaketeFromJson);
 }
 
-void feuerkommandoToJson(QJsonObject &data, const Feuerkommando &feuerkommando)
+void detail::write(Writer &out, const Feuerkommando &feuerkommando)
 {
-    data.insert(JsonKeys::VEREIN(), feuerkommando.verein);
-    data.insert(JsonKeys::TYP(), detail::enumText(waffensystemtypMap, feuerkommando.typ));
-    data.insert(JsonKeys::WIRKMITTEL(), detail::writtenList(feuerkommando.wirkmittel, wirkmittelFeuerkommandoToJson));
-    data.insert(JsonKeys::WIRKMITTELRAKETE(),
-        detail::writtenList(feuerkommando.wirkmittelRakete, wirkmittelFeuerkommandoRaketeToJson));
+    out.text(JsonKeys::VEREIN(), feuerkommando.verein);
+    out.enumeration(JsonKeys::TYP(), waffensystemtypMap, feuerkommando.typ);
+    out.list(JsonKeys::WIRKMITTEL(), feuerkommando.wirkmittel);
+    out.list(JsonKeys::WIRKMITTELRAKETE(), feuerkommando.wirkmittelRakete);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(feuerkommandoToJson, Feuerkommando)
 
 void feuerkommandosToJson(QJsonArray &data, const QList<Feuerkommando> &feuerkommandos)
 {
-    detail::appendList(data, feuerkommandos, feuerkommandoToJson);
+    detail::appendAll(data, feuerkommandos);
 }
 
 // Codes 1 to 6 double the duration from 3 to 96 hours; any other code, a missing or non-numeric

@@ -1,6 +1,7 @@
 // Fire missions: planning, target report, progress, reconnaissance results and cease fire.
 
 #include "reading_p.h"
+#include "writing_p.h"
 
 namespace KorvuJson {
 
@@ -20,12 +21,12 @@ void readMission(Reader &in, Mission &mission)
 }
 
 template <typename Mission>
-void writeMission(QJsonObject &data, const Mission &mission)
+void writeMission(detail::Writer &out, const Mission &mission)
 {
-    data.insert(JsonKeys::ZIELDATEN(), detail::written(mission.zieldaten, zieldatenToJson));
-    data.insert(JsonKeys::ABFEUERUNGSART(), detail::enumText(AbfeuerungsartMap, mission.abfeuerungsArt));
-    data.insert(JsonKeys::FORDERUNG(), detail::enumText(ForderungMap, mission.forderung));
-    data.insert(JsonKeys::DAUER(), mission.dauer);
+    out.record(JsonKeys::ZIELDATEN(), mission.zieldaten);
+    out.enumeration(JsonKeys::ABFEUERUNGSART(), AbfeuerungsartMap, mission.abfeuerungsArt);
+    out.enumeration(JsonKeys::FORDERUNG(), ForderungMap, mission.forderung);
+    out.number(JsonKeys::DAUER(), mission.dauer);
 }
 
 } // namespace
@@ -59,12 +60,14 @@ void exNichtFeuernFromJson(const QJsonObject &data, Feuerkampfdaten &feuerkampfd
     in.text(JsonKeys::VEREIN(), feuerkampfdaten.verein);
 }
 
-void feuerkampfdatenToJson(QJsonObject &data, const Feuerkampfdaten &feuerkampfdaten)
+void detail::write(Writer &out, const Feuerkampfdaten &feuerkampfdaten)
 {
-    data.insert(JsonKeys::FEUERKAMPFREFERENZ(), feuerkampfdaten.feuerkampfReferenz);
-    data.insert(JsonKeys::VEREIN(), feuerkampfdaten.verein);
-    data.insert(JsonKeys::KENNER(), detail::enumText(waffensystemkennerMap, feuerkampfdaten.kenner));
+    out.text(JsonKeys::FEUERKAMPFREFERENZ(), feuerkampfdaten.feuerkampfReferenz);
+    out.text(JsonKeys::VEREIN(), feuerkampfdaten.verein);
+    out.enumeration(JsonKeys::KENNER(), waffensystemkennerMap, feuerkampfdaten.kenner);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(feuerkampfdatenToJson, Feuerkampfdaten)
 
 // The unit travels under "feuerkommando" and the loading place under "koordinate". A failure in the
 // unit, the loading place or a weapon place fails the whole payload, not only one in the positions.
@@ -78,12 +81,14 @@ void erkundungsdatenFromJson(const QJsonObject &data, Erkundungsdaten &erkundung
     in.record(JsonKeys::STELLUNGEN(), erkundungsdaten.stellungen, erkundungsstellungenFromJson);
 }
 
-void erkundungsdatenToJson(QJsonObject &data, const Erkundungsdaten &erkundungsdaten)
+void detail::write(Writer &out, const Erkundungsdaten &erkundungsdaten)
 {
-    data.insert(JsonKeys::FEUERKOMMANDO(), detail::written(erkundungsdaten.einheit, erkundungseinheitToJson));
-    data.insert(JsonKeys::KOORDINATE(), detail::written(erkundungsdaten.ladeplatz, koordinateMitHoeheToJson));
-    data.insert(JsonKeys::STELLUNGEN(), detail::written(erkundungsdaten.stellungen, erkundungsstellungenToJson));
+    out.record(JsonKeys::FEUERKOMMANDO(), erkundungsdaten.einheit);
+    out.record(JsonKeys::KOORDINATE(), erkundungsdaten.ladeplatz);
+    out.record(JsonKeys::STELLUNGEN(), erkundungsdaten.stellungen);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(erkundungsdatenToJson, Erkundungsdaten)
 
 // Lenient. The fire commands travel as an array under the singular name "feuerkommando".
 void zielmeldedatenFromJson(const QJsonObject &data, Zielmeldedaten &zielmeldedaten, bool &bOk)
@@ -93,13 +98,13 @@ void zielmeldedatenFromJson(const QJsonObject &data, Zielmeldedaten &zielmeldeda
     in.list(JsonKeys::FEUERKOMMANDO(), zielmeldedaten.feuerkommandos, feuerkommandoFromJson);
 }
 
-void zielmeldedatenToJson(QJsonObject &data, const Zielmeldedaten &zielmeldedaten)
+void detail::write(Writer &out, const Zielmeldedaten &zielmeldedaten)
 {
-    writeMission(data, zielmeldedaten);
-    QJsonArray feuerkommandos;
-    feuerkommandosToJson(feuerkommandos, zielmeldedaten.feuerkommandos);
-    data.insert(JsonKeys::FEUERKOMMANDO(), feuerkommandos);
+    writeMission(out, zielmeldedaten);
+    out.list(JsonKeys::FEUERKOMMANDO(), zielmeldedaten.feuerkommandos);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(zielmeldedatenToJson, Zielmeldedaten)
 
 // The fire command's effector items count towards the verdict, although the target is read after them.
 void wirkfeldplanungDataFromJson(const QJsonObject &data, WirkfeldplanungData &wirkfeldplanungData, bool &bOk)
@@ -132,45 +137,40 @@ void feuerHaltDatenFromJson(const QJsonObject &data, FeuerHaltDaten &feuerHaltDa
     in.boolean(JsonKeys::ENTLADENSCHUSS(), feuerHaltDaten.entladenSchuss);
 }
 
-void feuerHaltDatenToJson(QJsonObject &data, const FeuerHaltDaten &feuerHaltDaten)
+void detail::write(Writer &out, const FeuerHaltDaten &feuerHaltDaten)
 {
-    data.insert(JsonKeys::VEREIN(), feuerHaltDaten.verein);
-    data.insert(JsonKeys::KENNER(), detail::enumText(waffensystemkennerMap, feuerHaltDaten.kenner));
-    data.insert(JsonKeys::KATEGORIE(), detail::enumText(feuerHaltKategorieMap, feuerHaltDaten.kategorie));
-    data.insert(JsonKeys::FEUERKAMPFREFERENZ(), feuerHaltDaten.feuerkampfReferenz);
-    data.insert(JsonKeys::ZPNUMMER(), feuerHaltDaten.zpNummer);
-    data.insert(JsonKeys::KOORDINATE(), detail::written(feuerHaltDaten.koordinate, koordinateToJson));
-    data.insert(JsonKeys::RADIUS(), feuerHaltDaten.radius);
-    data.insert(JsonKeys::ENTLADENSCHUSS(), feuerHaltDaten.entladenSchuss);
+    out.text(JsonKeys::VEREIN(), feuerHaltDaten.verein);
+    out.enumeration(JsonKeys::KENNER(), waffensystemkennerMap, feuerHaltDaten.kenner);
+    out.enumeration(JsonKeys::KATEGORIE(), feuerHaltKategorieMap, feuerHaltDaten.kategorie);
+    out.text(JsonKeys::FEUERKAMPFREFERENZ(), feuerHaltDaten.feuerkampfReferenz);
+    out.number(JsonKeys::ZPNUMMER(), feuerHaltDaten.zpNummer);
+    out.record(JsonKeys::KOORDINATE(), feuerHaltDaten.koordinate);
+    out.number(JsonKeys::RADIUS(), feuerHaltDaten.radius);
+    out.boolean(JsonKeys::ENTLADENSCHUSS(), feuerHaltDaten.entladenSchuss);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(feuerHaltDatenToJson, FeuerHaltDaten)
 
 // ---------------------------------------------------------------------------------------------------
 // Telegram writers.
 
-// The planning record has no record writer of its own: this telegram writes it, with its one fire
-// command as an object where the target report carries an array under the same name.
-template <>
-QJsonObject ExUvraPlanning::toJsonInternal<ExUvraPlanning>()
+// The planning record has no record writer of the interface: only this telegram writes it, with its
+// one fire command as an object where the target report carries an array under the same name.
+void detail::write(Writer &out, const WirkfeldplanungData &wirkfeldplanungData)
 {
-    QJsonObject payload;
-    payload.insert(JsonKeys::FEUERKAMPFREFERENZ(), wirkfeldplanungData.feuerkampfReferenz);
-    writeMission(payload, wirkfeldplanungData);
-    payload.insert(JsonKeys::FEUERKOMMANDO(), detail::written(wirkfeldplanungData.feuerkommando, feuerkommandoToJson));
-    return detail::withPayload(EXTelegramBase::toJsonInternal<EXTelegramBase>(), payload);
+    out.text(JsonKeys::FEUERKAMPFREFERENZ(), wirkfeldplanungData.feuerkampfReferenz);
+    writeMission(out, wirkfeldplanungData);
+    out.record(JsonKeys::FEUERKOMMANDO(), wirkfeldplanungData.feuerkommando);
 }
 
-QJsonObject ExUvraPlanning::toJson()
-{
-    return toJsonInternal<ExUvraPlanning>();
-}
-
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerbereit, feuerkampfdaten, feuerkampfdatenToJson)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuern, feuerkampfdaten, feuerkampfdatenToJson)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExAbgefeuert, feuerkampfdaten, feuerkampfdatenToJson)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExVollzugsmeldung, feuerkampfdaten, feuerkampfdatenToJson)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(exNichtFeuern, feuerkampfdaten, feuerkampfdatenToJson)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExErkundungsergebnisse, erkundungsdaten, erkundungsdatenToJson)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerkampf, zielmeldedaten, zielmeldedatenToJson)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerhalt, feuerHaltDaten, feuerHaltDatenToJson)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExUvraPlanning, wirkfeldplanungData)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerbereit, feuerkampfdaten)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuern, feuerkampfdaten)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExAbgefeuert, feuerkampfdaten)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExVollzugsmeldung, feuerkampfdaten)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(exNichtFeuern, feuerkampfdaten)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExErkundungsergebnisse, erkundungsdaten)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerkampf, zielmeldedaten)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerhalt, feuerHaltDaten)
 
 } // namespace KorvuJson

@@ -4,6 +4,7 @@
 #include "telegrams.h"
 
 #include "reading_p.h"
+#include "writing_p.h"
 
 namespace KorvuJson {
 
@@ -23,18 +24,18 @@ void feuerstellungsdatenFromJson(const QJsonObject &data, Feuerstellungsdaten &f
         data.value(JsonKeys::WIRKUNGSBEREICH()).toObject(), feuerstellungsdaten.wirkungsbereich, optional);
 }
 
-void feuerstellungsdatenToJson(QJsonObject &data, const Feuerstellungsdaten &feuerstellungsdaten)
+void detail::write(Writer &out, const Feuerstellungsdaten &feuerstellungsdaten)
 {
-    data.insert(JsonKeys::TYP(), detail::enumText(waffensystemtypMap, feuerstellungsdaten.typ));
-    data.insert(JsonKeys::STATUS(), detail::enumText(StatusL28Map, feuerstellungsdaten.status));
-    data.insert(JsonKeys::FEUEREINHEIT(), detail::written(feuerstellungsdaten.feuereinheit, einheitToJson));
-    data.insert(JsonKeys::MITTELPUNKT(), detail::written(feuerstellungsdaten.mittelpunkt, koordinateMitHoeheToJson));
-    data.insert(
-        JsonKeys::KOORDINATEN(), detail::writtenList(feuerstellungsdaten.koordinaten, koordinateMitHoeheToJson));
-    data.insert(JsonKeys::GESCHOSSE(), detail::writtenList(feuerstellungsdaten.geschosse, geschossToJson));
-    data.insert(
-        JsonKeys::WIRKUNGSBEREICH(), detail::written(feuerstellungsdaten.wirkungsbereich, wirkungsbereichToJson));
+    out.enumeration(JsonKeys::TYP(), waffensystemtypMap, feuerstellungsdaten.typ);
+    out.enumeration(JsonKeys::STATUS(), StatusL28Map, feuerstellungsdaten.status);
+    out.record(JsonKeys::FEUEREINHEIT(), feuerstellungsdaten.feuereinheit);
+    out.record(JsonKeys::MITTELPUNKT(), feuerstellungsdaten.mittelpunkt);
+    out.list(JsonKeys::KOORDINATEN(), feuerstellungsdaten.koordinaten);
+    out.list(JsonKeys::GESCHOSSE(), feuerstellungsdaten.geschosse);
+    out.record(JsonKeys::WIRKUNGSBEREICH(), feuerstellungsdaten.wirkungsbereich);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(feuerstellungsdatenToJson, Feuerstellungsdaten)
 
 void waffensystemdatenFromJson(const QJsonObject &data, Waffensystemdaten &waffensystemdaten, bool &bOk)
 {
@@ -48,16 +49,18 @@ void waffensystemdatenFromJson(const QJsonObject &data, Waffensystemdaten &waffe
     in.record(JsonKeys::WIRKUNGSBEREICH(), waffensystemdaten.wirkungsbereich, wirkungsbereichFromJson);
 }
 
-void waffensystemdatenToJson(QJsonObject &data, const Waffensystemdaten &waffensystemdaten)
+void detail::write(Writer &out, const Waffensystemdaten &waffensystemdaten)
 {
-    data.insert(JsonKeys::TYP(), detail::enumText(waffensystemtypMap, waffensystemdaten.typ));
-    data.insert(JsonKeys::KENNER(), detail::enumText(waffensystemkennerMap, waffensystemdaten.kenner));
-    data.insert(JsonKeys::STATUS(), detail::enumText(StatusL28Map, waffensystemdaten.status));
-    data.insert(JsonKeys::EINHEIT(), detail::written(waffensystemdaten.einheit, einheitToJson));
-    data.insert(JsonKeys::GESCHOSSE(), detail::writtenList(waffensystemdaten.geschosse, geschossToJson));
-    data.insert(JsonKeys::KOORDINATE(), detail::written(waffensystemdaten.koordinate, koordinateMitHoeheToJson));
-    data.insert(JsonKeys::WIRKUNGSBEREICH(), detail::written(waffensystemdaten.wirkungsbereich, wirkungsbereichToJson));
+    out.enumeration(JsonKeys::TYP(), waffensystemtypMap, waffensystemdaten.typ);
+    out.enumeration(JsonKeys::KENNER(), waffensystemkennerMap, waffensystemdaten.kenner);
+    out.enumeration(JsonKeys::STATUS(), StatusL28Map, waffensystemdaten.status);
+    out.record(JsonKeys::EINHEIT(), waffensystemdaten.einheit);
+    out.list(JsonKeys::GESCHOSSE(), waffensystemdaten.geschosse);
+    out.record(JsonKeys::KOORDINATE(), waffensystemdaten.koordinate);
+    out.record(JsonKeys::WIRKUNGSBEREICH(), waffensystemdaten.wirkungsbereich);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(waffensystemdatenToJson, Waffensystemdaten)
 
 void ladeplatzdatenFromJson(const QJsonObject &data, Ladeplatzdaten &ladeplatzdaten, bool &bOk)
 {
@@ -67,12 +70,14 @@ void ladeplatzdatenFromJson(const QJsonObject &data, Ladeplatzdaten &ladeplatzda
     in.list(JsonKeys::GESCHOSSE(), ladeplatzdaten.geschosse, geschossfromJson);
 }
 
-void ladeplatzdatenToJson(QJsonObject &data, const Ladeplatzdaten &ladeplatzdaten)
+void detail::write(Writer &out, const Ladeplatzdaten &ladeplatzdaten)
 {
-    data.insert(JsonKeys::EINHEIT(), detail::written(ladeplatzdaten.einheit, einheitToJson));
-    data.insert(JsonKeys::KOORDINATE(), detail::written(ladeplatzdaten.koordinate, koordinateMitHoeheToJson));
-    data.insert(JsonKeys::GESCHOSSE(), detail::writtenList(ladeplatzdaten.geschosse, geschossToJson));
+    out.record(JsonKeys::EINHEIT(), ladeplatzdaten.einheit);
+    out.record(JsonKeys::KOORDINATE(), ladeplatzdaten.koordinate);
+    out.list(JsonKeys::GESCHOSSE(), ladeplatzdaten.geschosse);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(ladeplatzdatenToJson, Ladeplatzdaten)
 
 // The members of a unit object, but read leniently: a change of position names no member as required.
 void stellungswechseldatenFromJson(const QJsonObject &data, Stellungswechseldaten &stellungswechseldaten, bool &bOk)
@@ -83,12 +88,14 @@ void stellungswechseldatenFromJson(const QJsonObject &data, Stellungswechseldate
     in.enumeration(JsonKeys::OI(), ortsIdMap, stellungswechseldaten.oi);
 }
 
-void stellungswechseldatenToJson(QJsonObject &data, const Stellungswechseldaten &stellungswechseldaten)
+void detail::write(Writer &out, const Stellungswechseldaten &stellungswechseldaten)
 {
-    data.insert(JsonKeys::VEREIN(), stellungswechseldaten.verein);
-    data.insert(JsonKeys::R(), stellungswechseldaten.r);
-    data.insert(JsonKeys::OI(), detail::enumText(ortsIdMap, stellungswechseldaten.oi));
+    out.text(JsonKeys::VEREIN(), stellungswechseldaten.verein);
+    out.number(JsonKeys::R(), stellungswechseldaten.r);
+    out.enumeration(JsonKeys::OI(), ortsIdMap, stellungswechseldaten.oi);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(stellungswechseldatenToJson, Stellungswechseldaten)
 
 void munitionsdatenFromJson(const QJsonObject &data, Munitionsdaten &munitionsdaten, bool &bOk)
 {
@@ -102,9 +109,9 @@ void lpMunitionsdatenFromJson(const QJsonObject &data, LpMunitionsdaten &lpMunit
     in.record(JsonKeys::EINHEIT(), lpMunitionsdaten.einheit, einheitfromJson);
 }
 
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerstellungFS, feuerstellungsdaten, feuerstellungsdatenToJson)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerstellungWS, waffensystemdaten, waffensystemdatenToJson)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerstellungLP, ladeplatzdaten, ladeplatzdatenToJson)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExStellungswechsel, stellungswechseldaten, stellungswechseldatenToJson)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerstellungFS, feuerstellungsdaten)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerstellungWS, waffensystemdaten)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerstellungLP, ladeplatzdaten)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExStellungswechsel, stellungswechseldaten)
 
 } // namespace KorvuJson

@@ -13,7 +13,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QVarLengthArray>
 
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -54,10 +56,21 @@ inline int toTruncated(const QJsonValue &val, bool &bOk)
     return intOrFail(toDouble(val, bOk), bOk);
 }
 
+// A member by name. Member names are ASCII, and Qt finds a Latin-1 name faster than a UTF-16 one.
+inline QJsonValue lookup(const QJsonObject &data, const QString &key)
+{
+    char latin1[64];
+    const qsizetype size = key.size();
+    if (size > qsizetype(sizeof latin1))
+        return data.value(key);
+    const QChar *text = key.constData();
+    for (qsizetype i = 0; i < size; ++i)
+        latin1[i] = char(text[i].unicode());
+    return data.value(QLatin1String(latin1, size));
+}
+
 template <typename Record>
 using RecordReader = void (*)(const QJsonObject &, Record &, bool &);
-template <typename Record>
-using RecordWriter = void (*)(QJsonObject &, const Record &);
 
 // Runs a sub-reader on its own flag and joins its verdict to the caller's.
 template <typename Record>
@@ -100,12 +113,16 @@ public:
     }
 
     // Tests every key (JSON null counts as present) and clears the flag for each one absent. Returns
-    // whether all were present; the caller returns at once when they were not.
+    // whether all were present; the caller returns at once when they were not. The values found are
+    // kept, so reading them afterwards costs no second search.
     bool require(std::initializer_list<QString> keys)
     {
         bool all = true;
-        for (const QString &key : keys)
-            all = m_data.contains(key) && all;
+        for (const QString &key : keys) {
+            QJsonValue found = value(key);
+            all = !found.isUndefined() && all;
+            m_found.append({key, std::move(found)});
+        }
         m_ok = m_ok && all;
         return all;
     }
@@ -113,7 +130,7 @@ public:
     // An optional member is read only when present and not null; otherwise its default applies.
     bool optional(const QString &key) const
     {
-        const QJsonValue v = m_data.value(key);
+        const QJsonValue v = value(key);
         return !v.isUndefined() && !v.isNull();
     }
 
@@ -122,46 +139,46 @@ public:
     void text(const QString &key, QString &field)
     {
         if (!skipping())
-            field = m_data.value(key).toString();
+            field = value(key).toString();
     }
 
     void real(const QString &key, double &field)
     {
         if (!skipping())
-            field = toDouble(m_data.value(key), m_ok);
+            field = toDouble(value(key), m_ok);
     }
 
     void rounded(const QString &key, int &field)
     {
         if (!skipping())
-            field = toInteger(m_data.value(key), m_ok);
+            field = toInteger(value(key), m_ok);
     }
 
     // A whole number kept in a double field.
     void rounded(const QString &key, double &field)
     {
         if (!skipping())
-            field = toInteger(m_data.value(key), m_ok);
+            field = toInteger(value(key), m_ok);
     }
 
     void truncated(const QString &key, int &field)
     {
         if (!skipping())
-            field = toTruncated(m_data.value(key), m_ok);
+            field = toTruncated(value(key), m_ok);
     }
 
     // Qt's own conversion: a whole JSON number within the int range, else 0; never a failure.
     void plainInt(const QString &key, int &field)
     {
         if (!skipping())
-            field = m_data.value(key).toInt(0);
+            field = value(key).toInt(0);
     }
 
     // JSON true or false; anything else is false; never a failure.
     void boolean(const QString &key, bool &field)
     {
         if (!skipping())
-            field = m_data.value(key).toBool(false);
+            field = value(key).toBool(false);
     }
 
     // The text looked up exactly; anything else gives the enumerator with value 0; never a failure.
@@ -169,7 +186,7 @@ public:
     void enumeration(const QString &key, const QMap<QString, Enum> &map, Enum &field)
     {
         if (!skipping())
-            field = map.value(m_data.value(key).toString(), Enum {});
+            field = map.value(value(key).toString(), Enum {});
     }
 
     // A nested record: the member as an object (anything else gives the empty object).
@@ -177,7 +194,7 @@ public:
     void record(const QString &key, Record &field, RecordReader<Record> reader)
     {
         if (!skipping())
-            readNested(m_data.value(key).toObject(), field, reader, m_ok);
+            readNested(value(key).toObject(), field, reader, m_ok);
     }
 
     // A list of records: the member as an array (anything else appends nothing).
@@ -185,72 +202,38 @@ public:
     void list(const QString &key, QList<Record> &field, RecordReader<Record> reader)
     {
         if (!skipping())
-            readList(m_data.value(key).toArray(), field, reader, m_ok);
+            readList(value(key).toArray(), field, reader, m_ok);
     }
 
 private:
     bool skipping() const { return m_style == Stepwise && !m_ok; }
 
+    // Readers read their members in the order they required them, so the search starts where the
+    // last one was found.
+    QJsonValue value(const QString &key) const
+    {
+        const qsizetype count = m_found.size();
+        for (qsizetype i = 0; i < count; ++i) {
+            const qsizetype at = (m_next + i) % count;
+            const QString &name = m_found[at].first;
+            if (name.size() == key.size()
+                && (name.constData() == key.constData()
+                    || std::memcmp(name.constData(), key.constData(), size_t(key.size()) * sizeof(QChar)) == 0)) {
+                m_next = at + 1;
+                return m_found[at].second;
+            }
+        }
+        return lookup(m_data, key);
+    }
+
     const QJsonObject m_data; // a shared copy: cheap, and never left dangling
     bool &m_ok;
     const Style m_style;
+    QVarLengthArray<std::pair<QString, QJsonValue>, 12> m_found; // the required members, as found
+    mutable qsizetype m_next = 0;
 };
-
-// ---------------------------------------------------------------------------------------------------
-// Writing. Every member is always set; nested records and lists go into a fresh object or array that
-// is stored only when complete.
-
-template <typename Enum>
-QString enumText(const QMap<QString, Enum> &map, Enum value)
-{
-    return map.key(value, QString());
-}
-
-template <typename Record>
-QJsonObject written(const Record &record, RecordWriter<Record> writer)
-{
-    QJsonObject object;
-    writer(object, record);
-    return object;
-}
-
-template <typename Record>
-void appendList(QJsonArray &data, const QList<Record> &list, RecordWriter<Record> writer)
-{
-    for (const Record &element : list)
-        data.append(written(element, writer));
-}
-
-template <typename Record>
-QJsonArray writtenList(const QList<Record> &list, RecordWriter<Record> writer)
-{
-    QJsonArray array;
-    appendList(array, list, writer);
-    return array;
-}
-
-// A whole telegram: the envelope with the payload under "data".
-inline QJsonObject withPayload(QJsonObject envelope, const QJsonObject &payload)
-{
-    envelope.insert(JsonKeys::DATA(), payload);
-    return envelope;
-}
 
 } // namespace detail
 } // namespace KorvuJson
-
-// Defines the telegram writer of a class whose payload is one record written by one record writer,
-// and its toJson().
-#define KORVUJSON_DEFINE_RECORD_TELEGRAM(Class, field, writer)                                                         \
-    template <>                                                                                                        \
-    QJsonObject Class::toJsonInternal<Class>()                                                                         \
-    {                                                                                                                  \
-        return ::KorvuJson::detail::withPayload(                                                                       \
-            EXTelegramBase::toJsonInternal<EXTelegramBase>(), ::KorvuJson::detail::written(field, writer));            \
-    }                                                                                                                  \
-    QJsonObject Class::toJson()                                                                                        \
-    {                                                                                                                  \
-        return toJsonInternal<Class>();                                                                                \
-    }
 
 #endif

@@ -3,6 +3,7 @@
 #include "telegrams.h"
 
 #include "reading_p.h"
+#include "writing_p.h"
 
 namespace KorvuJson {
 
@@ -24,9 +25,8 @@ Szenarstatus strToSzenarstatus(QString status)
 template <>
 QJsonObject EXStatus::toJsonInternal<EXStatus>()
 {
-    QJsonObject payload;
-    payload.insert(JsonKeys::STATUS(), szenarstatusToStr(status));
-    return detail::withPayload(EXTelegramBase::toJsonInternal<EXTelegramBase>(), payload);
+    return detail::telegram(
+        *this, [this](detail::Writer &out) { out.enumeration(JsonKeys::STATUS(), szenarstatusMap, status); });
 }
 
 QJsonObject EXStatus::toJson()
@@ -37,15 +37,14 @@ QJsonObject EXStatus::toJson()
 // Writes its payload itself; it is the same as anBestaetigungsdatenToJson writes.
 QJsonObject ExAnmeldebestaetigung::toJson()
 {
-    QJsonObject payload;
-    payload.insert(
-        JsonKeys::ERRORTEXT(), detail::enumText(AnmeldebestaetigungFehlercodeMap, anBestaetigungsdaten.error));
-    return detail::withPayload(EXTelegramBase::toJsonInternal<EXTelegramBase>(), payload);
+    return detail::telegram(*this, [this](detail::Writer &out) {
+        out.enumeration(JsonKeys::ERRORTEXT(), AnmeldebestaetigungFehlercodeMap, anBestaetigungsdaten.error);
+    });
 }
 
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExTqTechnischeQuittung, technischeDaten, technischeDatenToJson)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExAqFreitextmeldung, freitextDaten, freitextdatenToJson)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExMqManuelleQuittung, mqManuelleQuittungDaten, mqManuelleQuittungDatenToJson)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExTqTechnischeQuittung, technischeDaten)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExAqFreitextmeldung, freitextDaten)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExMqManuelleQuittung, mqManuelleQuittungDaten)
 
 // ---------------------------------------------------------------------------------------------------
 // Readers and record writers. Only the registration confirmation requires its member; the others are
@@ -65,10 +64,12 @@ void anBestaetigungsdatenFromJson(const QJsonObject &data, AnBestaetigungsdaten 
     in.enumeration(JsonKeys::ERRORTEXT(), AnmeldebestaetigungFehlercodeMap, anBestaetigungsdaten.error);
 }
 
-void anBestaetigungsdatenToJson(QJsonObject &data, const AnBestaetigungsdaten &anBestaetigungsdaten)
+void detail::write(Writer &out, const AnBestaetigungsdaten &anBestaetigungsdaten)
 {
-    data.insert(JsonKeys::ERRORTEXT(), detail::enumText(AnmeldebestaetigungFehlercodeMap, anBestaetigungsdaten.error));
+    out.enumeration(JsonKeys::ERRORTEXT(), AnmeldebestaetigungFehlercodeMap, anBestaetigungsdaten.error);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(anBestaetigungsdatenToJson, AnBestaetigungsdaten)
 
 void technischeDatenFromJson(const QJsonObject &data, TechnischeDaten &technischeDaten, bool &bOk)
 {
@@ -77,11 +78,13 @@ void technischeDatenFromJson(const QJsonObject &data, TechnischeDaten &technisch
     in.text(JsonKeys::BESCHREIBUNG(), technischeDaten.beschreibung);
 }
 
-void technischeDatenToJson(QJsonObject &data, const TechnischeDaten &technischeDaten)
+void detail::write(Writer &out, const TechnischeDaten &technischeDaten)
 {
-    data.insert(JsonKeys::STATUS(), detail::enumText(StatusL32Map, technischeDaten.status));
-    data.insert(JsonKeys::BESCHREIBUNG(), technischeDaten.beschreibung);
+    out.enumeration(JsonKeys::STATUS(), StatusL32Map, technischeDaten.status);
+    out.text(JsonKeys::BESCHREIBUNG(), technischeDaten.beschreibung);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(technischeDatenToJson, TechnischeDaten)
 
 void FreitextDatenFromJson(const QJsonObject &data, FreitextDaten &freitextDaten, bool &bOk)
 {
@@ -89,10 +92,12 @@ void FreitextDatenFromJson(const QJsonObject &data, FreitextDaten &freitextDaten
     in.text(JsonKeys::TEXTVAL(), freitextDaten.text);
 }
 
-void freitextdatenToJson(QJsonObject &data, const FreitextDaten &freitextDaten)
+void detail::write(Writer &out, const FreitextDaten &freitextDaten)
 {
-    data.insert(JsonKeys::TEXTVAL(), freitextDaten.text);
+    out.text(JsonKeys::TEXTVAL(), freitextDaten.text);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(freitextdatenToJson, FreitextDaten)
 
 // The field is all lower case; its member has a capital R.
 void mqManuelleQuittungDatenFromJson(const QJsonObject &data, ManuelleQuittungDaten &manuelleQuittungDaten, bool &bOk)
@@ -101,9 +106,11 @@ void mqManuelleQuittungDatenFromJson(const QJsonObject &data, ManuelleQuittungDa
     in.text(JsonKeys::FEUERKAMPFREFERENZ(), manuelleQuittungDaten.feuerkampfreferenz);
 }
 
-void mqManuelleQuittungDatenToJson(QJsonObject &data, const ManuelleQuittungDaten &manuelleQuittungDaten)
+void detail::write(Writer &out, const ManuelleQuittungDaten &manuelleQuittungDaten)
 {
-    data.insert(JsonKeys::FEUERKAMPFREFERENZ(), manuelleQuittungDaten.feuerkampfreferenz);
+    out.text(JsonKeys::FEUERKAMPFREFERENZ(), manuelleQuittungDaten.feuerkampfreferenz);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(mqManuelleQuittungDatenToJson, ManuelleQuittungDaten)
 
 } // namespace KorvuJson

@@ -3,6 +3,7 @@
 #include "telegrams.h"
 
 #include "reading_p.h"
+#include "writing_p.h"
 
 namespace KorvuJson {
 
@@ -184,16 +185,7 @@ QJsonObject YRATelegram::toJsonInternal<YRATelegram>()
 template <>
 QJsonObject EXTelegramBase::toJsonInternal<EXTelegramBase>()
 {
-    QJsonObject envelope = YRATelegram::toJsonInternal<YRATelegram>();
-    envelope.insert(JsonKeys::TYPE(), typeName);
-    envelope.insert(JsonKeys::TYPE_ID(), typeId);
-    envelope.insert(JsonKeys::UUID_(), uuid);
-    envelope.insert(JsonKeys::VERSION(), version);
-    envelope.insert(JsonKeys::SENDER(), sender);
-    envelope.insert(JsonKeys::RECEIVER(), receiver);
-    envelope.insert(JsonKeys::REFERENCE_UUID(), referenceUuid);
-    envelope.insert(JsonKeys::TIMESTAMP(), timestamp);
-    return envelope;
+    return detail::envelopeAlone(*this);
 }
 
 QJsonObject EXTelegramBase::toJson()
@@ -207,11 +199,11 @@ QJsonObject EXTelegramBase::toJson()
 template <>
 QJsonObject EXRegistration::toJsonInternal<EXRegistration>()
 {
-    QJsonObject payload;
-    payload.insert(JsonKeys::PARTY_ID(), partyId);
-    payload.insert(JsonKeys::KORVU_VERBUND(), korvuVerbund);
-    payload.insert(JsonKeys::SZENAR(), szenar);
-    return detail::withPayload(EXTelegramBase::toJsonInternal<EXTelegramBase>(), payload);
+    return detail::telegram(*this, [this](detail::Writer &out) {
+        out.number(JsonKeys::PARTY_ID(), partyId);
+        out.boolean(JsonKeys::KORVU_VERBUND(), korvuVerbund);
+        out.text(JsonKeys::SZENAR(), szenar);
+    });
 }
 
 QJsonObject EXRegistration::toJson()
@@ -222,9 +214,7 @@ QJsonObject EXRegistration::toJson()
 template <>
 QJsonObject EXDeregistration::toJsonInternal<EXDeregistration>()
 {
-    QJsonObject payload;
-    payload.insert(JsonKeys::PARTY_ID(), partyId);
-    return detail::withPayload(EXTelegramBase::toJsonInternal<EXTelegramBase>(), payload);
+    return detail::telegram(*this, [this](detail::Writer &out) { out.number(JsonKeys::PARTY_ID(), partyId); });
 }
 
 QJsonObject EXDeregistration::toJson()
@@ -237,7 +227,7 @@ QJsonObject EXDeregistration::toJson()
 template <typename T>
 QJsonObject EXConnectionTestRequest::toJsonInternal()
 {
-    return EXTelegramBase::toJsonInternal<EXTelegramBase>();
+    return detail::envelopeAlone(*this);
 }
 
 template QJsonObject EXConnectionTestRequest::toJsonInternal<EXConnectionTestRequest>();
@@ -250,7 +240,7 @@ QJsonObject EXConnectionTestRequest::toJson()
 template <>
 QJsonObject EXConnectionTestReply::toJsonInternal<EXConnectionTestReply>()
 {
-    return EXTelegramBase::toJsonInternal<EXTelegramBase>();
+    return detail::envelopeAlone(*this);
 }
 
 QJsonObject EXConnectionTestReply::toJson()

@@ -3,6 +3,7 @@
 #include "telegrams.h"
 
 #include "reading_p.h"
+#include "writing_p.h"
 
 namespace KorvuJson {
 
@@ -20,14 +21,15 @@ void flugbahnberechnungGeschosseFromJson(
     in.text(JsonKeys::ZUENDERFUNKTION(), flugbahnberechnungGeschosse.zuenderFunktion);
 }
 
-void FlugbahnberechnungGeschosseToJson(
-    QJsonObject &data, const FlugbahnberechnungGeschosse &flugbahnberechnungGeschosse)
+void detail::write(Writer &out, const FlugbahnberechnungGeschosse &flugbahnberechnungGeschosse)
 {
-    data.insert(JsonKeys::GESCHOSSSORTE(), flugbahnberechnungGeschosse.geschosssorte);
-    data.insert(JsonKeys::LADUNG(), flugbahnberechnungGeschosse.ladung);
-    data.insert(JsonKeys::ZUENDER(), flugbahnberechnungGeschosse.zuender);
-    data.insert(JsonKeys::ZUENDERFUNKTION(), flugbahnberechnungGeschosse.zuenderFunktion);
+    out.text(JsonKeys::GESCHOSSSORTE(), flugbahnberechnungGeschosse.geschosssorte);
+    out.text(JsonKeys::LADUNG(), flugbahnberechnungGeschosse.ladung);
+    out.text(JsonKeys::ZUENDER(), flugbahnberechnungGeschosse.zuender);
+    out.text(JsonKeys::ZUENDERFUNKTION(), flugbahnberechnungGeschosse.zuenderFunktion);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(FlugbahnberechnungGeschosseToJson, FlugbahnberechnungGeschosse)
 
 // An absent fuze time reads as -1.0, so that a host can tell it from a fuze time of 0.
 void FlugbahndatenGeschosseFromJson(const QJsonObject &data, FlugbahndatenGeschosse &flugbahndatenGeschosse, bool &bOk)
@@ -44,15 +46,17 @@ void FlugbahndatenGeschosseFromJson(const QJsonObject &data, FlugbahndatenGescho
         flugbahndatenGeschosse.zuenderZeit = -1.0;
 }
 
-void FlugbahndatenGeschosseToJson(QJsonObject &data, const FlugbahndatenGeschosse &flugbahndatenGeschosse)
+void detail::write(Writer &out, const FlugbahndatenGeschosse &flugbahndatenGeschosse)
 {
-    data.insert(JsonKeys::GESCHOSSSORTE(), flugbahndatenGeschosse.geschosssorte);
-    data.insert(JsonKeys::LADUNG(), flugbahndatenGeschosse.ladung);
-    data.insert(JsonKeys::LADUNGSNUMMER(), flugbahndatenGeschosse.ladungsNummer);
-    data.insert(JsonKeys::ZUENDER(), flugbahndatenGeschosse.zuender);
-    data.insert(JsonKeys::ZUENDERFUNKTION(), flugbahndatenGeschosse.zuenderFunktion);
-    data.insert(JsonKeys::ZUENDER_ZEIT(), flugbahndatenGeschosse.zuenderZeit);
+    out.text(JsonKeys::GESCHOSSSORTE(), flugbahndatenGeschosse.geschosssorte);
+    out.text(JsonKeys::LADUNG(), flugbahndatenGeschosse.ladung);
+    out.number(JsonKeys::LADUNGSNUMMER(), flugbahndatenGeschosse.ladungsNummer);
+    out.text(JsonKeys::ZUENDER(), flugbahndatenGeschosse.zuender);
+    out.text(JsonKeys::ZUENDERFUNKTION(), flugbahndatenGeschosse.zuenderFunktion);
+    out.number(JsonKeys::ZUENDER_ZEIT(), flugbahndatenGeschosse.zuenderZeit);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(FlugbahndatenGeschosseToJson, FlugbahndatenGeschosse)
 
 // Every position is judged, the first included, and a failed target coordinate does not stop the
 // projectile from being read: its verdict simply joins the others.
@@ -70,17 +74,17 @@ void exFlugbahnberechnungDatenFromJson(const QJsonObject &data, FlugBerechnungsD
     in.enumeration(JsonKeys::WINKELGRUPPE(), winkelgruppeMap, flugBerechnungsDaten.winkelgruppe);
 }
 
-void exFlugbahnberechnungDatenToJson(QJsonObject &data, const FlugBerechnungsDaten &flugBerechnungsDaten)
+void detail::write(Writer &out, const FlugBerechnungsDaten &flugBerechnungsDaten)
 {
-    data.insert(JsonKeys::STANDORT(), detail::written(flugBerechnungsDaten.standort, koordinateMitHoeheToJson));
-    data.insert(
-        JsonKeys::ZIELKOORDINATE(), detail::written(flugBerechnungsDaten.zielkoordinate, koordinateMitHoeheToJson));
-    data.insert(JsonKeys::WAFFENSYSTEM(), detail::enumText(waffensystemtypMap, flugBerechnungsDaten.waffensystem));
-    data.insert(
-        JsonKeys::GESCHOSS(), detail::written(flugBerechnungsDaten.geschoss, FlugbahnberechnungGeschosseToJson));
-    data.insert(JsonKeys::SPRENGHOEHE(), flugBerechnungsDaten.sprenghoehe);
-    data.insert(JsonKeys::WINKELGRUPPE(), detail::enumText(winkelgruppeMap, flugBerechnungsDaten.winkelgruppe));
+    out.record(JsonKeys::STANDORT(), flugBerechnungsDaten.standort);
+    out.record(JsonKeys::ZIELKOORDINATE(), flugBerechnungsDaten.zielkoordinate);
+    out.enumeration(JsonKeys::WAFFENSYSTEM(), waffensystemtypMap, flugBerechnungsDaten.waffensystem);
+    out.record(JsonKeys::GESCHOSS(), flugBerechnungsDaten.geschoss);
+    out.number(JsonKeys::SPRENGHOEHE(), flugBerechnungsDaten.sprenghoehe);
+    out.enumeration(JsonKeys::WINKELGRUPPE(), winkelgruppeMap, flugBerechnungsDaten.winkelgruppe);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(exFlugbahnberechnungDatenToJson, FlugBerechnungsDaten)
 
 // A result whose code reports a failure carries no usable flight data: only the code is taken and the
 // flag stays as it came. Otherwise every member counts, and the incoming flag is kept, never reset by
@@ -106,21 +110,23 @@ void flugbahndatenFromJson(const QJsonObject &data, Flugbahndaten &flugbahndaten
     in.record(JsonKeys::GESCHOSS(), flugbahndaten.geschoss, FlugbahndatenGeschosseFromJson);
 }
 
-void flugbahndatenToJson(QJsonObject &data, const Flugbahndaten &flugbahndaten)
+void detail::write(Writer &out, const Flugbahndaten &flugbahndaten)
 {
-    data.insert(JsonKeys::FEHLERCODE(), detail::enumText(FehlercodeMap, flugbahndaten.fehlercode));
-    data.insert(JsonKeys::ZIELKOORDINATE(), detail::written(flugbahndaten.zielkoordinate, koordinateMitHoeheToJson));
-    data.insert(JsonKeys::TYP(), detail::enumText(waffensystemtypMap, flugbahndaten.waffensystem));
-    data.insert(JsonKeys::FLUGZEIT(), flugbahndaten.flugzeit);
-    data.insert(JsonKeys::GIPFELHOEHE(), flugbahndaten.gipfelhoehe);
-    data.insert(JsonKeys::SCHUSSRICHTUNG(), flugbahndaten.schussrichtung);
-    data.insert(JsonKeys::FALLWINKEL(), flugbahndaten.fallwinkel);
-    data.insert(JsonKeys::FLUGBAHNPUNKT(), detail::writtenList(flugbahndaten.flugbahnpunkt, flugbahnpunktToJson));
-    data.insert(JsonKeys::STREUUNG(), detail::written(flugbahndaten.streuung, streuungsdatenToJson));
-    data.insert(JsonKeys::GESCHOSS(), detail::written(flugbahndaten.geschoss, FlugbahndatenGeschosseToJson));
+    out.enumeration(JsonKeys::FEHLERCODE(), FehlercodeMap, flugbahndaten.fehlercode);
+    out.record(JsonKeys::ZIELKOORDINATE(), flugbahndaten.zielkoordinate);
+    out.enumeration(JsonKeys::TYP(), waffensystemtypMap, flugbahndaten.waffensystem);
+    out.number(JsonKeys::FLUGZEIT(), flugbahndaten.flugzeit);
+    out.number(JsonKeys::GIPFELHOEHE(), flugbahndaten.gipfelhoehe);
+    out.number(JsonKeys::SCHUSSRICHTUNG(), flugbahndaten.schussrichtung);
+    out.number(JsonKeys::FALLWINKEL(), flugbahndaten.fallwinkel);
+    out.list(JsonKeys::FLUGBAHNPUNKT(), flugbahndaten.flugbahnpunkt);
+    out.record(JsonKeys::STREUUNG(), flugbahndaten.streuung);
+    out.record(JsonKeys::GESCHOSS(), flugbahndaten.geschoss);
 }
 
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFlugbahnberechnung, flugbahnberechnungDaten, exFlugbahnberechnungDatenToJson)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFlugbahndaten, flugbahndaten, flugbahndatenToJson)
+KORVUJSON_DEFINE_RECORD_WRITER(flugbahndatenToJson, Flugbahndaten)
+
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFlugbahnberechnung, flugbahnberechnungDaten)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFlugbahndaten, flugbahndaten)
 
 } // namespace KorvuJson

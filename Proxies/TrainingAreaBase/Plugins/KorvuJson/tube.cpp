@@ -1,6 +1,7 @@
 // Tube effector: its munition, trajectory points and dispersion.
 
 #include "reading_p.h"
+#include "writing_p.h"
 
 namespace KorvuJson {
 
@@ -24,17 +25,19 @@ void feuerkommandoGeschosseFromJson(const QJsonObject &data, FeuerkommandoGescho
     in.rounded(JsonKeys::INTERVALL(), feuerkommandoGeschosse.intervall);
 }
 
-void feuerkommandoGeschosseToJson(QJsonObject &data, const FeuerkommandoGeschosse &feuerkommandoGeschosse)
+void detail::write(Writer &out, const FeuerkommandoGeschosse &feuerkommandoGeschosse)
 {
-    data.insert(JsonKeys::GESCHOSSSORTE(), feuerkommandoGeschosse.geschosssorte);
-    data.insert(JsonKeys::LADUNG(), feuerkommandoGeschosse.ladung);
-    data.insert(JsonKeys::LADUNGSNUMMER(), feuerkommandoGeschosse.ladungsNummer);
-    data.insert(JsonKeys::ZUENDER(), feuerkommandoGeschosse.zuender);
-    data.insert(JsonKeys::ZUENDERFUNKTION(), feuerkommandoGeschosse.zuenderFunktion);
-    data.insert(JsonKeys::ZUENDER_ZEIT(), feuerkommandoGeschosse.zuenderZeit);
-    data.insert(JsonKeys::ANZAHL(), feuerkommandoGeschosse.anzahl);
-    data.insert(JsonKeys::INTERVALL(), feuerkommandoGeschosse.intervall);
+    out.text(JsonKeys::GESCHOSSSORTE(), feuerkommandoGeschosse.geschosssorte);
+    out.text(JsonKeys::LADUNG(), feuerkommandoGeschosse.ladung);
+    out.number(JsonKeys::LADUNGSNUMMER(), feuerkommandoGeschosse.ladungsNummer);
+    out.text(JsonKeys::ZUENDER(), feuerkommandoGeschosse.zuender);
+    out.text(JsonKeys::ZUENDERFUNKTION(), feuerkommandoGeschosse.zuenderFunktion);
+    out.number(JsonKeys::ZUENDER_ZEIT(), feuerkommandoGeschosse.zuenderZeit);
+    out.number(JsonKeys::ANZAHL(), feuerkommandoGeschosse.anzahl);
+    out.number(JsonKeys::INTERVALL(), feuerkommandoGeschosse.intervall);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(feuerkommandoGeschosseToJson, FeuerkommandoGeschosse)
 
 void flugbahnpunktFromJson(const QJsonObject &data, Flugbahnpunkt &flugbahnpunkt, bool &bOk)
 {
@@ -47,13 +50,15 @@ void flugbahnpunktFromJson(const QJsonObject &data, Flugbahnpunkt &flugbahnpunkt
     in.real(JsonKeys::Z_RELATIV(), flugbahnpunkt.zRelativ);
 }
 
-void flugbahnpunktToJson(QJsonObject &data, const Flugbahnpunkt &flugbahnpunkt)
+void detail::write(Writer &out, const Flugbahnpunkt &flugbahnpunkt)
 {
-    data.insert(JsonKeys::ZEIT(), flugbahnpunkt.zeit);
-    data.insert(JsonKeys::X_RELATIV(), flugbahnpunkt.xRelativ);
-    data.insert(JsonKeys::Y_RELATIV(), flugbahnpunkt.yRelativ);
-    data.insert(JsonKeys::Z_RELATIV(), flugbahnpunkt.zRelativ);
+    out.number(JsonKeys::ZEIT(), flugbahnpunkt.zeit);
+    out.number(JsonKeys::X_RELATIV(), flugbahnpunkt.xRelativ);
+    out.number(JsonKeys::Y_RELATIV(), flugbahnpunkt.yRelativ);
+    out.number(JsonKeys::Z_RELATIV(), flugbahnpunkt.zRelativ);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(flugbahnpunktToJson, Flugbahnpunkt)
 
 // The caller's flag keeps every item's failure, so a bad point before a good one still shows.
 void flugbahnpunkteFromJson(const QJsonArray &data, QList<Flugbahnpunkt> &flugbahnpunkte, bool &bOk)
@@ -63,7 +68,7 @@ void flugbahnpunkteFromJson(const QJsonArray &data, QList<Flugbahnpunkt> &flugba
 
 void flugbahnpunkteToJson(QJsonArray &data, const QList<Flugbahnpunkt> &flugbahnpunkte)
 {
-    detail::appendList(data, flugbahnpunkte, flugbahnpunktToJson);
+    detail::appendAll(data, flugbahnpunkte);
 }
 
 void streuungsdatenFromJson(const QJsonObject &data, Streuungsdaten &streuungsdaten, bool &bOk)
@@ -78,13 +83,15 @@ void streuungsdatenFromJson(const QJsonObject &data, Streuungsdaten &streuungsda
     in.real(JsonKeys::SEITEN_STREUUNG_H(), streuungsdaten.seitenstreuungH);
 }
 
-void streuungsdatenToJson(QJsonObject &data, const Streuungsdaten &streuungsdaten)
+void detail::write(Writer &out, const Streuungsdaten &streuungsdaten)
 {
-    data.insert(JsonKeys::LAENGS_STREUUNG(), streuungsdaten.laengsstreuung);
-    data.insert(JsonKeys::SEITEN_STREUUNG(), streuungsdaten.seitenstreuung);
-    data.insert(JsonKeys::LAENGS_STREUUNG_H(), streuungsdaten.laengsstreuungH);
-    data.insert(JsonKeys::SEITEN_STREUUNG_H(), streuungsdaten.seitenstreuungH);
+    out.number(JsonKeys::LAENGS_STREUUNG(), streuungsdaten.laengsstreuung);
+    out.number(JsonKeys::SEITEN_STREUUNG(), streuungsdaten.seitenstreuung);
+    out.number(JsonKeys::LAENGS_STREUUNG_H(), streuungsdaten.laengsstreuungH);
+    out.number(JsonKeys::SEITEN_STREUUNG_H(), streuungsdaten.seitenstreuungH);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(streuungsdatenToJson, Streuungsdaten)
 
 // Every member counts towards the verdict: a bad point of impact, munition or trajectory point is as
 // much a failure as a bad dispersion, whichever of them is read last.
@@ -105,18 +112,18 @@ void wirkmittelFeuerkommandoFromJson(
     in.record(JsonKeys::STREUUNG(), wirkmittelFeuerkommando.streuung, streuungsdatenFromJson);
 }
 
-void wirkmittelFeuerkommandoToJson(QJsonObject &data, const WirkmittelFeuerkommando &wirkmittelFeuerkommando)
+void detail::write(Writer &out, const WirkmittelFeuerkommando &wirkmittelFeuerkommando)
 {
-    data.insert(JsonKeys::KENNER(), detail::enumText(waffensystemkennerMap, wirkmittelFeuerkommando.kenner));
-    data.insert(
-        JsonKeys::AUFTREFFPUNKT(), detail::written(wirkmittelFeuerkommando.auftreffpunkt, koordinateMitHoeheToJson));
-    data.insert(JsonKeys::FLUGZEIT(), wirkmittelFeuerkommando.flugzeit);
-    data.insert(JsonKeys::GIPFELHOEHE(), wirkmittelFeuerkommando.gipfelhoehe);
-    data.insert(JsonKeys::SCHUSSRICHTUNG(), wirkmittelFeuerkommando.schussrichtung);
-    data.insert(JsonKeys::GESCHOSS(), detail::written(wirkmittelFeuerkommando.geschoss, feuerkommandoGeschosseToJson));
-    data.insert(
-        JsonKeys::FLUGBAHNPUNKT(), detail::writtenList(wirkmittelFeuerkommando.flugbahnpunkt, flugbahnpunktToJson));
-    data.insert(JsonKeys::STREUUNG(), detail::written(wirkmittelFeuerkommando.streuung, streuungsdatenToJson));
+    out.enumeration(JsonKeys::KENNER(), waffensystemkennerMap, wirkmittelFeuerkommando.kenner);
+    out.record(JsonKeys::AUFTREFFPUNKT(), wirkmittelFeuerkommando.auftreffpunkt);
+    out.number(JsonKeys::FLUGZEIT(), wirkmittelFeuerkommando.flugzeit);
+    out.number(JsonKeys::GIPFELHOEHE(), wirkmittelFeuerkommando.gipfelhoehe);
+    out.number(JsonKeys::SCHUSSRICHTUNG(), wirkmittelFeuerkommando.schussrichtung);
+    out.record(JsonKeys::GESCHOSS(), wirkmittelFeuerkommando.geschoss);
+    out.list(JsonKeys::FLUGBAHNPUNKT(), wirkmittelFeuerkommando.flugbahnpunkt);
+    out.record(JsonKeys::STREUUNG(), wirkmittelFeuerkommando.streuung);
 }
+
+KORVUJSON_DEFINE_RECORD_WRITER(wirkmittelFeuerkommandoToJson, WirkmittelFeuerkommando)
 
 } // namespace KorvuJson

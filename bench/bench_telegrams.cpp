@@ -1,0 +1,198 @@
+// Speed of the codec next to the JSON work Qt itself does for the same telegram.
+//
+// For every telegram kind with its sample values, side by side in one run: the library's toJson(),
+// Qt's QJsonDocument::toJson(Compact) of that object, Qt's QJsonDocument::fromJson of that text, and
+// the library's reader of the payload. At the end it prints, per kind and for all of them, the ratio
+// (library write + library read) / (Qt serialise + Qt parse). Also: the member-name functions and the
+// enum lookups, with the heap allocations per call counted.
+
+#include "sample_telegrams.h"
+
+#include <QJsonDocument>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <string>
+
+// Every heap allocation of the process is counted, so a benchmark can report allocations per call.
+namespace {
+std::atomic<long> allocations {0};
+}
+
+void *operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void *p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void *p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void *p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+using namespace KorvuJson;
+
+namespace {
+
+enum Step { LibraryWrite, QtSerialise, QtParse, LibraryRead, StepCount };
+const char *const stepNames[] = {"library_write", "qt_serialise", "qt_parse", "library_read"};
+
+struct Fixture {
+    std::string name; // type and sample
+    const example::Sample *sample;
+    std::unique_ptr<EXTelegramBase> telegram;
+    QJsonObject object;
+    QByteArray text;
+    QJsonObject payload;
+};
+
+std::vector<Fixture> &fixtures()
+{
+    static std::vector<Fixture> all = [] {
+        std::vector<Fixture> list;
+        static const std::vector<example::Sample> samples = example::samples();
+        for (const example::Sample &sample : samples) {
+            Fixture f {{}, &sample, sample.make(), {}, {}, {}};
+            f.name = f.telegram->typeName.toStdString() + "(" + sample.filler + ")";
+            f.object = f.telegram->toJson();
+            f.text = QJsonDocument(f.object).toJson(QJsonDocument::Compact);
+            f.payload = f.object.value(JsonKeys::DATA()).toObject();
+            list.push_back(std::move(f));
+        }
+        return list;
+    }();
+    return all;
+}
+
+void runStep(benchmark::State &state, Fixture &f, Step step)
+{
+    for (auto _ : state) {
+        switch (step) {
+        case LibraryWrite:
+            benchmark::DoNotOptimize(f.telegram->toJson());
+            break;
+        case QtSerialise:
+            benchmark::DoNotOptimize(QJsonDocument(f.object).toJson(QJsonDocument::Compact));
+            break;
+        case QtParse:
+            benchmark::DoNotOptimize(QJsonDocument::fromJson(f.text));
+            break;
+        case LibraryRead: {
+            bool ok = true;
+            if (f.sample->receive)
+                f.sample->receive(f.payload, ok, nullptr);
+            benchmark::DoNotOptimize(ok);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    state.counters["bytes"] = double(f.text.size());
+}
+
+template <typename Call>
+void countAllocations(benchmark::State &state, Call call)
+{
+    const long before = allocations.load();
+    long calls = 0;
+    for (auto _ : state) {
+        call();
+        ++calls;
+    }
+    state.counters["allocs_per_call"] = calls ? double(allocations.load() - before) / double(calls) : 0.0;
+}
+
+void memberName(benchmark::State &state)
+{
+    countAllocations(state, [] { benchmark::DoNotOptimize(JsonKeys::FEUERKAMPFREFERENZ()); });
+}
+
+void enumByText(benchmark::State &state)
+{
+    const QString text = QStringLiteral("317");
+    countAllocations(
+        state, [&] { benchmark::DoNotOptimize(waffensystemkennerMap.value(text, L27_EffectorId::Unknown)); });
+}
+
+void enumByValue(benchmark::State &state)
+{
+    countAllocations(
+        state, [] { benchmark::DoNotOptimize(waffensystemkennerMap.key(L27_EffectorId::NO_528, QString())); });
+}
+
+// Collects the time of every step and prints the ratios when the run ends.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    // With repetitions, the median of each step counts: single runs on a shared machine scatter.
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            const std::string name = run.run_name.function_name;
+            const auto slash = name.find('/');
+            if (slash == std::string::npos)
+                continue;
+            const std::string kind = name.substr(0, slash);
+            const std::string step = name.substr(slash + 1);
+            for (int s = 0; s < StepCount; ++s)
+                if (step == stepNames[s] && (run.run_type == Run::RT_Aggregate || !m_times[kind][s]))
+                    m_times[kind][s] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-38s %10s %10s %8s\n", "kind", "library ns", "Qt ns", "ratio");
+        double library = 0, qt = 0, worst = 0;
+        for (const auto &[kind, t] : m_times) {
+            const double lib = t[LibraryWrite] + t[LibraryRead];
+            const double q = t[QtSerialise] + t[QtParse];
+            library += lib;
+            qt += q;
+            worst = std::max(worst, lib / q);
+            std::printf("%-38s %10.0f %10.0f %8.2f\n", kind.c_str(), lib, q, lib / q);
+        }
+        std::printf("%-38s %10.0f %10.0f %8.2f\n", "all kinds", library, qt, library / qt);
+        std::printf("%-38s %30.2f\n", "worst kind", worst);
+    }
+
+private:
+    std::map<std::string, std::array<double, StepCount>> m_times {};
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    for (Fixture &f : fixtures())
+        for (int s = 0; s < StepCount; ++s)
+            benchmark::RegisterBenchmark((f.name + "/" + stepNames[s]).c_str(),
+                [&f, s](benchmark::State &state) { runStep(state, f, Step(s)); });
+    benchmark::RegisterBenchmark("JsonKeys::FEUERKAMPFREFERENZ", memberName);
+    benchmark::RegisterBenchmark("waffensystemkennerMap.value(text)", enumByText);
+    benchmark::RegisterBenchmark("waffensystemkennerMap.key(value)", enumByValue);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
