@@ -4,13 +4,16 @@
 #
 #   ./project.sh run [--json]   build the library, install it into build/release/prefix and run the
 #                               example host against that installed copy
-#   ./project.sh test           build and run every test: a -Werror build, then an address and
-#                               undefined-behaviour sanitizer build
+#   ./project.sh test           build and run every test: a -Werror build (which also runs the
+#                               benchmark once), an address and undefined-behaviour sanitizer build,
+#                               the concurrency test under ThreadSanitizer, and the fuzz target over
+#                               its corpus and for a bounded time (YRA_FUZZ_SECONDS, default 60)
+#   ./project.sh fuzz [seconds] a longer fuzz run (default 3600 seconds)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 BASE_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
-TEST_PACKAGES=(libgtest-dev binutils)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev binutils clang libclang-rt-14-dev)
 JOBS=$(nproc)
 
 need_packages() {
@@ -29,11 +32,21 @@ need_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-build() { # build <dir> <cmake options...>
-    local dir=$1
+build() { # build <dir> <cmake options...> [--target <target>]
+    local dir=$1 target=()
     shift
-    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" -j "$JOBS"
+    local options=()
+    while [ $# -gt 0 ]; do
+        if [ "$1" = --target ]; then
+            target=(--target "$2")
+            shift 2
+        else
+            options+=("$1")
+            shift
+        fi
+    done
+    cmake -S . -B "$dir" -G Ninja "${options[@]}" >/dev/null
+    cmake --build "$dir" -j "$JOBS" "${target[@]}" >&2 # progress on stderr: stdout is the example host's
 }
 
 run_tests() { # run_tests <dir>
@@ -65,14 +78,37 @@ cmd_test() {
     build build/asan -DCMAKE_BUILD_TYPE=Debug -DYRA_WERROR=ON -DYRA_SANITIZE=address,undefined
     ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         run_tests build/asan
+    echo "== concurrency under ThreadSanitizer"
+    build build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYRA_WERROR=ON -DYRA_SANITIZE=thread --target test_concurrency
+    TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp" build/tsan/tests/test_concurrency
+    echo "== fuzzing (libFuzzer, address, undefined)"
+    fuzz_build "${YRA_FUZZ_SECONDS:-60}"
+    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        run_tests build/fuzz
     echo "all tests passed"
+}
+
+fuzz_build() { # fuzz_build <seconds of the bounded run>
+    CXX=clang++ build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYRA_FUZZ=ON -DYRA_BUILD_TESTS=OFF \
+        -DYRA_SANITIZE=address,undefined -DYRA_FUZZ_SECONDS="$1"
+}
+
+cmd_fuzz() {
+    need_packages "${BASE_PACKAGES[@]}" clang libclang-rt-14-dev
+    local seconds=${1:-3600}
+    fuzz_build "$seconds"
+    mkdir -p build/fuzz/found
+    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        build/fuzz/fuzz/fuzz_readers -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
+        -print_final_stats=1 -jobs="$JOBS" -workers="$JOBS" build/fuzz/found fuzz/corpus
 }
 
 case "${1:-}" in
 run) shift; cmd_run "$@" ;;
 test) shift; cmd_test "$@" ;;
+fuzz) shift; cmd_fuzz "$@" ;;
 *)
-    echo "usage: $0 run [--json] | test" >&2
+    echo "usage: $0 run [--json] | test | fuzz [seconds]" >&2
     exit 2
     ;;
 esac

@@ -61,7 +61,7 @@ void check(const char *name, const QJsonObject &data, void (*reader)(const QJson
 // A reader whose record has no writer of its own, or that fills a telegram.
 void statusWriter(QJsonObject &data, const EXStatus &status)
 {
-    data = status.toJson().value(JsonKeys::DATA()).toObject();
+    data = EXStatus(status).toJson().value(JsonKeys::DATA()).toObject();
 }
 
 void readObject(const QJsonObject &d)
