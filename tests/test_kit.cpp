@@ -444,8 +444,9 @@ TEST(Writers, NestedRecordsAndListsAndTheEnvelope)
     EXConnectionTestReply t;
     t.uuid = QStringLiteral("\"quoted\"");
     JsonText text;
+    Splices splices;
     text.put('{');
-    Writer out(text);
+    Writer out(text, splices);
     out.record(INNER, Pair {QStringLiteral("i"), 1, 2.5});
     out.list(ITEMS, QList<Pair> {Pair {}, Pair {}});
     out.list(A, QList<Pair> {});
@@ -460,6 +461,64 @@ TEST(Writers, NestedRecordsAndListsAndTheEnvelope)
     EXPECT_EQ(json.value(B).toString(), QStringLiteral("Empty"));
     EXPECT_EQ(json.value(C), QJsonValue(true));
     EXPECT_EQ(json.value(JsonKeys::DATA()).toObject(), t.EXTelegramBase::toJson());
+}
+
+// Long lists of plain numbers are built apart from the text and set in afterwards: they must land
+// exactly where the text would have put them, at any depth and inside arrays.
+TEST(Writers, LongListsOfPlainNumbersSitWhereTheirTextWouldHave)
+{
+    auto points = [](int n, double base) {
+        QList<Flugbahnpunkt> list;
+        for (int i = 0; i < n; ++i)
+            list.append(Flugbahnpunkt {base + i, base * i, -0.5 * i, 1e-3 * i});
+        return list;
+    };
+    for (const int n : {0, 1, 7, 8, 9, 60}) {
+        Zielmeldedaten z;
+        z.dauer = n;
+        for (int f = 0; f < 2; ++f) {
+            Feuerkommando fk;
+            fk.verein = QStringLiteral("F%1").arg(f);
+            for (int w = 0; w < 2; ++w) {
+                WirkmittelFeuerkommando effector;
+                effector.flugbahnpunkt = points(n + w, 100.0 * f + w);
+                fk.wirkmittel.append(effector);
+            }
+            z.feuerkommandos.append(fk);
+        }
+        QJsonObject json;
+        zielmeldedatenToJson(json, z);
+        const QJsonArray last
+            = json.value(JsonKeys::FEUERKOMMANDO())[1][QStringLiteral("wirkmittel")][1][QStringLiteral("flugbahnpunkt")]
+                  .toArray();
+        ASSERT_EQ(last.size(), n + 1) << n;
+        const Flugbahnpunkt p = points(n + 1, 101.0)[n];
+        QJsonObject expected;
+        expected.insert(JsonKeys::ZEIT(), p.zeit);
+        expected.insert(JsonKeys::X_RELATIV(), p.xRelativ);
+        expected.insert(JsonKeys::Y_RELATIV(), p.yRelativ);
+        expected.insert(JsonKeys::Z_RELATIV(), p.zRelativ);
+        EXPECT_EQ(last.at(n).toObject(), expected);
+        EXPECT_EQ(QJsonDocument(last.at(n).toObject()).toJson(), QJsonDocument(expected).toJson());
+        Zielmeldedaten back;
+        bool ok = true;
+        zielmeldedatenFromJson(json, back, ok);
+        EXPECT_TRUE(ok) << n;
+        EXPECT_EQ(back, z) << n;
+
+        // The same through the list writer, whose items are the top of the text.
+        QJsonArray commands = arr("[true]");
+        feuerkommandosToJson(commands, z.feuerkommandos);
+        ASSERT_EQ(commands.size(), 3);
+        EXPECT_EQ(commands.at(2).toObject(), json.value(JsonKeys::FEUERKOMMANDO()).toArray().at(1).toObject());
+
+        QJsonArray direct = arr("[1]");
+        flugbahnpunkteToJson(direct, points(n, 3.0));
+        ASSERT_EQ(direct.size(), n + 1);
+        QList<Flugbahnpunkt> read;
+        flugbahnpunkteFromJson(direct, read, ok);
+        EXPECT_EQ(read.mid(1), points(n, 3.0));
+    }
 }
 
 TEST(Writers, WriterAndReaderRoundTrip)

@@ -14,6 +14,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QVarLengthArray>
 
 #include <QJsonDocument>
 
@@ -21,7 +22,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace KorvuJson {
 namespace detail {
@@ -110,11 +114,36 @@ private:
     size_t m_capacity = 0;
 };
 
-// Appends the members of one JSON object as compact text. Every member is always written.
+// Records whose members are all plain numbers. A long list of them is not written as text: each
+// element is a copy of a prototype object with its numbers set, which costs a fraction of what the
+// parser spends on a small object, and the finished list is set into the parsed telegram.
+template <typename Record>
+struct PlainNumbers : std::false_type { };
+template <>
+struct PlainNumbers<Flugbahnpunkt> : std::true_type { };
+template <>
+struct PlainNumbers<Koordinate> : std::true_type { };
+constexpr qsizetype directListLength = 8; // shorter lists are cheaper as text
+
+// Where a list built directly belongs: a path of members (and items of arrays) from the top.
+struct Step {
+    QString key;
+    qsizetype index = -1; // the item of the array under key, or -1 for the member itself
+};
+struct Splice {
+    QVarLengthArray<Step, 8> path;
+    QJsonArray list;
+};
+using Splices = QVarLengthArray<Splice, 2>;
+using Captured = QVarLengthArray<std::pair<QString, QJsonValue>, 8>;
+
+// Appends the members of one JSON object as compact text. Every member is always written. A Writer
+// made over a list of values captures the plain values in order instead.
 class Writer
 {
 public:
-    explicit Writer(JsonText &text) : m_text(text) { }
+    Writer(JsonText &text, Splices &splices) : m_text(&text), m_splices(&splices) { }
+    explicit Writer(Captured &captured) : m_captured(&captured) { }
 
     void text(const QString &key, const QString &value);
     void number(const QString &key, int value);
@@ -132,52 +161,69 @@ public:
     void record(const QString &key, const Record &value)
     {
         member(key);
-        object(value);
+        nested(Step {key}, [&value](Writer &inner) { write(inner, value); });
     }
 
     template <typename Record>
-    void list(const QString &key, const QList<Record> &values)
-    {
-        member(key);
-        array(values);
-    }
+    void list(const QString &key, const QList<Record> &values);
 
     // The members that a payload-writing callable sets, as one nested object.
     template <typename Fill>
     void object(const QString &key, Fill fill)
     {
         member(key);
-        m_text.put('{');
-        Writer inner(m_text);
-        fill(inner);
-        m_text.put('}');
+        nested(Step {key}, fill);
+    }
+
+    // The record as the whole object this Writer writes.
+    template <typename Record>
+    void top(const Record &value)
+    {
+        m_text->put('{');
+        write(*this, value);
+        m_text->put('}');
     }
 
     template <typename Record>
-    void object(const Record &value)
+    void topList(const QList<Record> &values)
     {
-        m_text.put('{');
-        Writer inner(m_text);
-        write(inner, value);
-        m_text.put('}');
-    }
-
-    template <typename Record>
-    void array(const QList<Record> &values)
-    {
-        m_text.put('[');
+        m_text->put('[');
         for (qsizetype i = 0; i < values.size(); ++i) {
             if (i)
-                m_text.put(',');
-            object(values[i]);
+                m_text->put(',');
+            nested(Step {QString(), i}, [&values, i](Writer &inner) { write(inner, values[i]); });
         }
-        m_text.put(']');
+        m_text->put(']');
     }
 
 private:
-    void member(const QString &key);
+    Writer(const Writer &parent, Step step)
+        : m_text(parent.m_text), m_splices(parent.m_splices), m_parent(&parent), m_step(std::move(step))
+    { }
 
-    JsonText &m_text;
+    template <typename Fill>
+    void nested(Step step, Fill fill)
+    {
+        m_text->put('{');
+        Writer inner(*this, std::move(step));
+        fill(inner);
+        m_text->put('}');
+    }
+
+    void member(const QString &key);
+    void path(QVarLengthArray<Step, 8> &steps) const
+    {
+        if (!m_parent)
+            return;
+        m_parent->path(steps);
+        steps.append(m_step);
+    }
+
+    JsonText *m_text = nullptr;
+    Splices *m_splices = nullptr;
+    Captured *m_captured = nullptr;
+    const Writer *m_parent = nullptr;
+    Step m_step;
     bool m_first = true;
 };
 
@@ -276,39 +322,57 @@ inline QJsonDocument parsed(const JsonText &text)
 inline void Writer::member(const QString &key)
 {
     if (!m_first)
-        m_text.put(',');
+        m_text->put(',');
     m_first = false;
-    appendKey(m_text, key);
+    appendKey(*m_text, key);
 }
 
 inline void Writer::text(const QString &key, const QString &value)
 {
+    if (m_captured) {
+        m_captured->append({key, value});
+        return;
+    }
     member(key);
-    appendString(m_text, value);
+    appendString(*m_text, value);
 }
 
 inline void Writer::number(const QString &key, int value)
 {
+    if (m_captured) {
+        m_captured->append({key, value});
+        return;
+    }
     member(key);
-    appendNumber(m_text, value);
+    appendNumber(*m_text, value);
 }
 
 inline void Writer::number(const QString &key, double value)
 {
+    if (m_captured) {
+        m_captured->append({key, std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null)});
+        return;
+    }
     member(key);
     if (!std::isfinite(value))
-        m_text.put("null", 4); // what Qt writes for them too: JSON has no NaN or infinity
+        m_text->put("null", 4); // what Qt writes for them too: JSON has no NaN or infinity
+    else if (std::trunc(value) == value && std::fabs(value) < 9007199254740992.0)
+        appendNumber(*m_text, qint64(value)); // whole numbers are common and much quicker as integers
     else
-        appendNumber(m_text, value); // the shortest text that reads back as exactly this double
+        appendNumber(*m_text, value); // the shortest text that reads back as exactly this double
 }
 
 inline void Writer::boolean(const QString &key, bool value)
 {
+    if (m_captured) {
+        m_captured->append({key, value});
+        return;
+    }
     member(key);
     if (value)
-        m_text.put("true", 4);
+        m_text->put("true", 4);
     else
-        m_text.put("false", 5);
+        m_text->put("false", 5);
 }
 
 // The text parsed back; the text is always well formed, so this cannot fail.
@@ -334,6 +398,151 @@ inline void mergeInto(QJsonObject &data, const QJsonObject &members)
         data.insert(it.key(), it.value());
 }
 
+// The prototype of a plain-number record: its object as the record's writer writes it, and for each
+// value the writer sets, in order, its place among the object's members (kept sorted by name).
+template <typename Record>
+class Prototype
+{
+public:
+    Prototype()
+    {
+        JsonText text;
+        Splices none;
+        Writer(text, none).top(Record {});
+        m_object = parsedObject(text);
+        Captured members;
+        Writer capture(members);
+        write(capture, Record {});
+        for (const auto &member : members)
+            m_places.append(std::distance(m_object.constBegin(), m_object.constFind(member.first)));
+    }
+
+    QJsonObject of(const Record &record) const
+    {
+        Captured values;
+        Writer capture(values);
+        write(capture, record);
+        QJsonObject object = m_object;
+        const auto first = object.begin();
+        for (qsizetype i = 0; i < values.size(); ++i)
+            (first + m_places[i]).value() = values[i].second;
+        return object;
+    }
+
+    QJsonArray list(const QList<Record> &records) const
+    {
+        QJsonArray array;
+        for (const Record &record : records)
+            array.append(of(record));
+        return array;
+    }
+
+    static inline QVarLengthArray<QString, 8> m_keys; // filled by the capturing writer, once
+private:
+    QJsonObject m_object;
+    QVarLengthArray<qsizetype, 8> m_places;
+};
+
+// Built when the library is loaded, like the enum text maps, and only read afterwards.
+template <typename Record>
+inline const Prototype<Record> prototypeOf {};
+
+template <typename Record>
+void Writer::list(const QString &key, const QList<Record> &values)
+{
+    member(key);
+    if constexpr (PlainNumbers<Record>::value) {
+        if (values.size() >= directListLength) {
+            m_text->put("null", 4); // set to the list built directly once the text is parsed
+            Splice splice;
+            path(splice.path);
+            splice.path.append(Step {key});
+            splice.list = prototypeOf<Record>.list(values);
+            m_splices->append(std::move(splice));
+            return;
+        }
+    }
+    m_text->put('[');
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i)
+            m_text->put(',');
+        nested(Step {key, i}, [&values, i](Writer &inner) { write(inner, values[i]); });
+    }
+    m_text->put(']');
+}
+
+// Sets a list built directly at its place in the parsed text. Each object or array on the way is
+// taken out, changed while it is held only here, and put back, so nothing is copied.
+inline void setAt(QJsonObject &object, const Step *step, const Step *last, const QJsonArray &list);
+
+inline void setAt(QJsonArray &array, const Step *step, const Step *last, const QJsonArray &list)
+{
+    QJsonObject item = array.takeAt(step->index).toObject();
+    setAt(item, step + 1, last, list);
+    array.insert(step->index, item);
+}
+
+inline void setAt(QJsonObject &object, const Step *step, const Step *last, const QJsonArray &list)
+{
+    if (step == last) {
+        object.insert(step->key, list);
+    } else if (step->index < 0) {
+        QJsonObject member = object.take(step->key).toObject();
+        setAt(member, step + 1, last, list);
+        object.insert(step->key, member);
+    } else {
+        QJsonArray items = object.take(step->key).toArray();
+        setAt(items, step, last, list);
+        object.insert(step->key, items);
+    }
+}
+
+template <typename Top>
+Top finished(Top top, const Splices &splices)
+{
+    for (const Splice &splice : splices)
+        setAt(top, splice.path.cbegin(), splice.path.cend() - 1, splice.list);
+    return top;
+}
+
+template <typename Record>
+QJsonObject written(const Record &record)
+{
+    JsonText text;
+    Splices splices;
+    Writer(text, splices).top(record);
+    return finished(parsedObject(text), splices);
+}
+
+template <typename Record>
+void fill(QJsonObject &data, const Record &record)
+{
+    mergeInto(data, written(record));
+}
+
+// Appends one object per element to data, after what it holds.
+template <typename Record>
+void appendAll(QJsonArray &data, const QList<Record> &list)
+{
+    if (list.isEmpty())
+        return;
+    QJsonArray items;
+    if constexpr (PlainNumbers<Record>::value) {
+        items = prototypeOf<Record>.list(list);
+    } else {
+        JsonText text;
+        Splices splices;
+        Writer(text, splices).topList(list);
+        items = finished(parsedArray(text), splices);
+    }
+    if (data.isEmpty()) {
+        data = items;
+        return;
+    }
+    for (const QJsonValue item : std::as_const(items))
+        data.append(item);
+}
+
 // The eight envelope members of every telegram.
 inline void envelope(Writer &out, const EXTelegramBase &t)
 {
@@ -350,42 +559,12 @@ inline void envelope(Writer &out, const EXTelegramBase &t)
 inline QJsonObject envelopeAlone(const EXTelegramBase &t)
 {
     JsonText text;
+    Splices splices;
     text.put('{');
-    Writer out(text);
+    Writer out(text, splices);
     envelope(out, t);
     text.put('}');
     return parsedObject(text);
-}
-
-template <typename Record>
-QJsonObject written(const Record &record)
-{
-    JsonText text;
-    Writer(text).object(record);
-    return parsedObject(text);
-}
-
-template <typename Record>
-void fill(QJsonObject &data, const Record &record)
-{
-    mergeInto(data, written(record));
-}
-
-// Appends one object per element to data, after what it holds.
-template <typename Record>
-void appendAll(QJsonArray &data, const QList<Record> &list)
-{
-    if (list.isEmpty())
-        return;
-    JsonText text;
-    Writer(text).array(list);
-    const QJsonArray items = parsedArray(text);
-    if (data.isEmpty()) {
-        data = items;
-        return;
-    }
-    for (const QJsonValue item : items)
-        data.append(item);
 }
 
 // A whole telegram: the envelope, and the payload that fill writes under "data".
@@ -393,12 +572,13 @@ template <typename Fill>
 QJsonObject telegram(const EXTelegramBase &t, Fill fillPayload)
 {
     JsonText text;
+    Splices splices;
     text.put('{');
-    Writer out(text);
+    Writer out(text, splices);
     envelope(out, t);
     out.object(JsonKeys::DATA(), fillPayload);
     text.put('}');
-    return parsedObject(text);
+    return finished(parsedObject(text), splices);
 }
 
 template <typename Record>
