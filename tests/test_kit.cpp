@@ -228,12 +228,14 @@ TEST(ReaderStyles, LenientOnlyClears)
 TEST(ReaderStyles, RequireTestsEveryKeyAndLeavesTheDecisionToTheCaller)
 {
     bool ok = false;
-    Reader lenient(obj(R"({"a": null, "b": 1})"), ok, Reader::Lenient);
+    const QJsonObject both = obj(R"({"a": null, "b": 1})");
+    Reader lenient(both, ok, Reader::Lenient);
     EXPECT_TRUE(lenient.require({A, B})) << "present, whatever the incoming flag";
     EXPECT_FALSE(ok) << "and the incoming failure stays";
 
     ok = true;
-    Reader other(obj(R"({"b": 1})"), ok, Reader::Lenient);
+    const QJsonObject one = obj(R"({"b": 1})");
+    Reader other(one, ok, Reader::Lenient);
     EXPECT_FALSE(other.require({A, B, C}));
     EXPECT_FALSE(ok);
 }

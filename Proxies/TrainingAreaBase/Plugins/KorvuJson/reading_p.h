@@ -226,7 +226,7 @@ private:
         return lookup(m_data, key);
     }
 
-    const QJsonObject m_data; // a shared copy: cheap, and never left dangling
+    const QJsonObject &m_data; // the reader's own argument, which outlives it
     bool &m_ok;
     const Style m_style;
     QVarLengthArray<std::pair<QString, QJsonValue>, 12> m_found; // the required members, as found
