@@ -425,3 +425,71 @@ TEST(EnumMaps, RocketTextFunctions)
     EXPECT_EQ(TrajectoryRocketMap.value(QStringLiteral("Unknown"), L48_TrajectoryRocket::Nominal),
         L48_TrajectoryRocket::Nominal);
 }
+
+// ---------------------------------------------------------------------------------------------------
+// Every telegram class names itself: its class name as type name, its place in the telegram list as
+// type id, both written into the envelope.
+
+namespace {
+
+struct TypeCase {
+    std::unique_ptr<EXTelegramBase> (*make)();
+    const char *type;
+    int typeId;
+};
+
+template <typename Telegram>
+std::unique_ptr<EXTelegramBase> make()
+{
+    return std::make_unique<Telegram>();
+}
+
+} // namespace
+
+TEST(Envelope, TypeNamesAndIdsOfAllTwentySixClasses)
+{
+    const TypeCase cases[] = {
+        {make<EXRegistration>, "EXRegistration", 1},
+        {make<ExAnmeldebestaetigung>, "ExAnmeldebestaetigung", 2},
+        {make<EXDeregistration>, "EXDeregistration", 3},
+        {make<EXConnectionTestRequest>, "EXConnectionTestRequest", 4},
+        {make<EXConnectionTestReply>, "EXConnectionTestReply", 5},
+        {make<EXStatus>, "EXStatus", 6},
+        {make<ExUvraPlanning>, "ExUvraPlanning", 7},
+        {make<ExFeuerbereit>, "ExFeuerbereit", 8},
+        {make<ExFeuern>, "ExFeuern", 9},
+        {make<ExAbgefeuert>, "ExAbgefeuert", 10},
+        {make<ExVollzugsmeldung>, "ExVollzugsmeldung", 11},
+        {make<exNichtFeuern>, "exNichtFeuern", 12},
+        {make<ExErkundungsergebnisse>, "ExErkundungsergebnisse", 13},
+        {make<ExFeuerkampf>, "ExFeuerkampf", 14},
+        {make<ExFeuerhalt>, "ExFeuerhalt", 15},
+        {make<ExFeuerstellungFS>, "ExFeuerstellungFS", 16},
+        {make<ExFeuerstellungWS>, "ExFeuerstellungWS", 17},
+        {make<ExFeuerstellungLP>, "ExFeuerstellungLP", 18},
+        {make<ExStellungswechsel>, "ExStellungswechsel", 19},
+        {make<ExHqKoordinierungsmassnahmen>, "ExHqKoordinierungsmassnahmen", 20},
+        {make<ExHqFuehrungslinien>, "ExHqFuehrungslinien", 21},
+        {make<ExTqTechnischeQuittung>, "ExTqTechnischeQuittung", 22},
+        {make<ExAqFreitextmeldung>, "ExAqFreitextmeldung", 23},
+        {make<ExMqManuelleQuittung>, "ExMqManuelleQuittung", 24},
+        {make<ExFlugbahnberechnung>, "ExFlugbahnberechnung", 25},
+        {make<ExFlugbahndaten>, "ExFlugbahndaten", 26},
+    };
+    QSet<QString> names;
+    for (const TypeCase &c : cases) {
+        const std::unique_ptr<EXTelegramBase> t = c.make();
+        EXPECT_EQ(t->typeName, QLatin1String(c.type));
+        EXPECT_EQ(t->typeId, c.typeId) << c.type;
+        // A fresh telegram of any class converts: all eight envelope members, empty texts as "".
+        const QJsonObject json = static_cast<YRATelegram &>(*t).toJson();
+        EXPECT_EQ(json.value(JsonKeys::TYPE()).toString(), QLatin1String(c.type));
+        EXPECT_EQ(json.value(JsonKeys::TYPE_ID()).toInt(), c.typeId);
+        EXPECT_TRUE(json.value(JsonKeys::TYPE_ID()).isDouble()) << c.type;
+        for (const QString &member : envelopeMembers)
+            EXPECT_TRUE(json.contains(member)) << c.type << " " << member.toStdString();
+        EXPECT_EQ(json.size(), c.typeId == 4 || c.typeId == 5 ? 8 : 9) << c.type;
+        names.insert(t->typeName);
+    }
+    EXPECT_EQ(names.size(), 26);
+}

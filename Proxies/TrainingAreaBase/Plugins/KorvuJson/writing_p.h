@@ -114,9 +114,9 @@ private:
     size_t m_capacity = 0;
 };
 
-// Records whose members are all plain numbers. A long list of them is not written as text: each
-// element is a copy of a prototype object with its numbers set, which costs a fraction of what the
-// parser spends on a small object, and the finished list is set into the parsed telegram.
+// Records whose writers set plain numbers and nothing else. A long list of them is not written as
+// text: each element is a copy of a prototype object with its numbers set, which costs a fraction of
+// what the parser spends on a small object, and the finished list is set into the parsed telegram.
 template <typename Record>
 struct PlainNumbers : std::false_type { };
 template <>
