@@ -73,6 +73,7 @@ cmd_test() {
     need_packages "${BASE_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     echo "== plain build (-Wall -Wextra -Werror)"
     build build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYRA_WERROR=ON
+    ln -sfn build/test/compile_commands.json compile_commands.json # for editors and clang-tidy
     run_tests build/test
     echo "== sanitizer build (address, undefined)"
     build build/asan -DCMAKE_BUILD_TYPE=Debug -DYRA_WERROR=ON -DYRA_SANITIZE=address,undefined
