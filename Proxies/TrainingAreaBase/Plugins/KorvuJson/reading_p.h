@@ -1,7 +1,8 @@
 #ifndef KORVUJSON_READING_P_H
 #define KORVUJSON_READING_P_H
 
-// The reading kit: the conventions every record reader and writer of the codec follows, written once.
+// The reading kit: the conventions every record reader of the codec follows, written once (the
+// writers have theirs in writing_p.h).
 // Internal to the library; never installed and never exported.
 //
 // The verdict rule lives here. A nested record or a list item is read with a flag of its own that
