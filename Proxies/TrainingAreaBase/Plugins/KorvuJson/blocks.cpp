@@ -19,13 +19,21 @@ void koordinatefromJson(const QJsonObject &data, Koordinate &koordinate, bool &b
     in.real(JsonKeys::LONGITUDE(), koordinate.longitude);
 }
 
+// Written from this table, so that a long list of coordinates can be built from a prototype object.
+const detail::DoubleMember<Koordinate> detail::Doubles<Koordinate>::members[2] = {
+    {JsonKeys::LATITUDE, &Koordinate::latitude},
+    {JsonKeys::LONGITUDE, &Koordinate::longitude},
+};
+
 void detail::write(Writer &out, const Koordinate &koordinate)
 {
-    out.number(JsonKeys::LATITUDE(), koordinate.latitude);
-    out.number(JsonKeys::LONGITUDE(), koordinate.longitude);
+    out.numbers(koordinate);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(koordinateToJson, Koordinate)
+void koordinateToJson(QJsonObject &data, const Koordinate &koordinate)
+{
+    detail::fill(data, koordinate);
+}
 
 void koordinateMitHoeheFromJson(const QJsonObject &data, KoordinateMitHoehe &koordinateMitHoehe, bool &bOk)
 {
@@ -42,7 +50,10 @@ void detail::write(Writer &out, const KoordinateMitHoehe &koordinateMitHoehe)
     out.number(JsonKeys::HOEHE(), koordinateMitHoehe.hoehe);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(koordinateMitHoeheToJson, KoordinateMitHoehe)
+void koordinateMitHoeheToJson(QJsonObject &data, const KoordinateMitHoehe &koordinateMitHoehe)
+{
+    detail::fill(data, koordinateMitHoehe);
+}
 
 // Lenient: a date-time group is always read in full, and the caller's flag is only ever cleared.
 void zeitangabe_DTGFromJson(const QJsonObject &data, Zeitangabe_DTG &zeitangabe_DTG, bool &bOk)
@@ -72,7 +83,10 @@ void detail::write(Writer &out, const Zeitangabe_DTG &zeitangabe_DTG)
     out.text(JsonKeys::ZVZ(), zeitangabe_DTG.ZVz);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(zeitangabe_DTGToJson, Zeitangabe_DTG)
+void zeitangabe_DTGToJson(QJsonObject &data, const Zeitangabe_DTG &zeitangabe_DTG)
+{
+    detail::fill(data, zeitangabe_DTG);
+}
 
 void einheitfromJson(const QJsonObject &data, Einheit &einheit, bool &bOk)
 {
@@ -91,7 +105,10 @@ void detail::write(Writer &out, const Einheit &einheit)
     out.enumeration(JsonKeys::OI(), ortsIdMap, einheit.oi);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(einheitToJson, Einheit)
+void einheitToJson(QJsonObject &data, const Einheit &einheit)
+{
+    detail::fill(data, einheit);
+}
 
 void geschossfromJson(const QJsonObject &data, Geschoss &geschoss, bool &bOk)
 {
@@ -112,7 +129,10 @@ void detail::write(Writer &out, const Geschoss &geschoss)
     out.number(JsonKeys::ANZAHL(), geschoss.anzahl);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(geschossToJson, Geschoss)
+void geschossToJson(QJsonObject &data, const Geschoss &geschoss)
+{
+    detail::fill(data, geschoss);
+}
 
 // Stepwise: the first limit that is not a number is set to 0 and the ones after it keep their values.
 void wirkungsbereichFromJson(const QJsonObject &data, Wirkungsbereich &wirkungsbereich, bool &bOk)
@@ -130,7 +150,10 @@ void detail::write(Writer &out, const Wirkungsbereich &wirkungsbereich)
     out.number(JsonKeys::RECHTS(), wirkungsbereich.rechts);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(wirkungsbereichToJson, Wirkungsbereich)
+void wirkungsbereichToJson(QJsonObject &data, const Wirkungsbereich &wirkungsbereich)
+{
+    detail::fill(data, wirkungsbereich);
+}
 
 namespace {
 
@@ -183,7 +206,10 @@ void detail::write(Writer &out, const Zieldaten &zieldaten)
     out.text(JsonKeys::SUB_TYP(), zieldaten.subTyp);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(zieldatenToJson, Zieldaten)
+void zieldatenToJson(QJsonObject &data, const Zieldaten &zieldaten)
+{
+    detail::fill(data, zieldaten);
+}
 
 // The unit's number travels as "einheit"; there is no member "r" here.
 void erkundungseinheitFromJson(const QJsonObject &data, Erkundungseinheit &erkundungseinheit, bool &bOk)
@@ -201,7 +227,10 @@ void detail::write(Writer &out, const Erkundungseinheit &erkundungseinheit)
     out.number(JsonKeys::EINHEIT(), erkundungseinheit.r);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(erkundungseinheitToJson, Erkundungseinheit)
+void erkundungseinheitToJson(QJsonObject &data, const Erkundungseinheit &erkundungseinheit)
+{
+    detail::fill(data, erkundungseinheit);
+}
 
 // A weapon place that fails to read is still appended, and its failure counts like the sector's.
 void erkundungsstellungenFromJson(const QJsonObject &data, Erkundungsstellungen &erkundungsstellungen, bool &bOk)
@@ -219,6 +248,9 @@ void detail::write(Writer &out, const Erkundungsstellungen &erkundungsstellungen
     out.record(JsonKeys::WIRKUNGSBEREICH(), erkundungsstellungen.wirkungsbereich);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(erkundungsstellungenToJson, Erkundungsstellungen)
+void erkundungsstellungenToJson(QJsonObject &data, const Erkundungsstellungen &erkundungsstellungen)
+{
+    detail::fill(data, erkundungsstellungen);
+}
 
 } // namespace KorvuJson

@@ -38,7 +38,10 @@ void detail::write(Writer &out, const Koordinierungsdaten &koordinierungsdaten)
     out.number(JsonKeys::MAXGIPFEL(), koordinierungsdaten.maxGipfel);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(koordinierungsdatenToJson, Koordinierungsdaten)
+void koordinierungsdatenToJson(QJsonObject &data, const Koordinierungsdaten &koordinierungsdaten)
+{
+    detail::fill(data, koordinierungsdaten);
+}
 
 void fuehrungsdatenFromJson(const QJsonObject &data, Fuehrungsdaten &fuehrungsdaten, bool &bOk)
 {
@@ -65,9 +68,12 @@ void detail::write(Writer &out, const Fuehrungsdaten &fuehrungsdaten)
     out.text(JsonKeys::RECHTERNACHBAR(), fuehrungsdaten.rechterNachbar);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(fuehrungsdatenToJson, Fuehrungsdaten)
+void fuehrungsdatenToJson(QJsonObject &data, const Fuehrungsdaten &fuehrungsdaten)
+{
+    detail::fill(data, fuehrungsdaten);
+}
 
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExHqKoordinierungsmassnahmen, koordinierungsdaten)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExHqFuehrungslinien, fuehrungsdaten)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExHqKoordinierungsmassnahmen, koordinierungsdaten);
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExHqFuehrungslinien, fuehrungsdaten);
 
 } // namespace KorvuJson

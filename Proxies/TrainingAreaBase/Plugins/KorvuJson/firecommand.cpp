@@ -28,7 +28,10 @@ void detail::write(Writer &out, const Treffpunkt &treffpunkt)
     out.number(JsonKeys::ANZAHL(), treffpunkt.anzahl);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(trefferpunktToJson, Treffpunkt)
+void trefferpunktToJson(QJsonObject &data, const Treffpunkt &treffpunkt)
+{
+    detail::fill(data, treffpunkt);
+}
 
 void trefferpunkteToJson(QJsonArray &data, const QList<Treffpunkt> &treffpunkte)
 {
@@ -68,7 +71,11 @@ void detail::write(Writer &out, const WirkmittelFeuerkommandoRakete &wirkmittelF
     out.number(JsonKeys::WIRKZEIT(), wirkmittelFeuerkommandoRakete.wirkzeit);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(wirkmittelFeuerkommandoRaketeToJson, WirkmittelFeuerkommandoRakete)
+void wirkmittelFeuerkommandoRaketeToJson(
+    QJsonObject &data, const WirkmittelFeuerkommandoRakete &wirkmittelFeuerkommandoRakete)
+{
+    detail::fill(data, wirkmittelFeuerkommandoRakete);
+}
 
 // Lenient: the caller's flag is only ever cleared, by any effector item that fails, not just the last.
 void feuerkommandoFromJson(const QJsonObject &data, Feuerkommando &feuerkommando, bool &bOk)
@@ -90,7 +97,10 @@ void detail::write(Writer &out, const Feuerkommando &feuerkommando)
     out.list(JsonKeys::WIRKMITTELRAKETE(), feuerkommando.wirkmittelRakete);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(feuerkommandoToJson, Feuerkommando)
+void feuerkommandoToJson(QJsonObject &data, const Feuerkommando &feuerkommando)
+{
+    detail::fill(data, feuerkommando);
+}
 
 void feuerkommandosToJson(QJsonArray &data, const QList<Feuerkommando> &feuerkommandos)
 {

@@ -67,7 +67,10 @@ void detail::write(Writer &out, const Feuerkampfdaten &feuerkampfdaten)
     out.enumeration(JsonKeys::KENNER(), waffensystemkennerMap, feuerkampfdaten.kenner);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(feuerkampfdatenToJson, Feuerkampfdaten)
+void feuerkampfdatenToJson(QJsonObject &data, const Feuerkampfdaten &feuerkampfdaten)
+{
+    detail::fill(data, feuerkampfdaten);
+}
 
 // The unit travels under "feuerkommando" and the loading place under "koordinate". A failure in the
 // unit, the loading place or a weapon place fails the whole payload, not only one in the positions.
@@ -88,7 +91,10 @@ void detail::write(Writer &out, const Erkundungsdaten &erkundungsdaten)
     out.record(JsonKeys::STELLUNGEN(), erkundungsdaten.stellungen);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(erkundungsdatenToJson, Erkundungsdaten)
+void erkundungsdatenToJson(QJsonObject &data, const Erkundungsdaten &erkundungsdaten)
+{
+    detail::fill(data, erkundungsdaten);
+}
 
 // Lenient. The fire commands travel as an array under the singular name "feuerkommando".
 void zielmeldedatenFromJson(const QJsonObject &data, Zielmeldedaten &zielmeldedaten, bool &bOk)
@@ -104,7 +110,10 @@ void detail::write(Writer &out, const Zielmeldedaten &zielmeldedaten)
     out.list(JsonKeys::FEUERKOMMANDO(), zielmeldedaten.feuerkommandos);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(zielmeldedatenToJson, Zielmeldedaten)
+void zielmeldedatenToJson(QJsonObject &data, const Zielmeldedaten &zielmeldedaten)
+{
+    detail::fill(data, zielmeldedaten);
+}
 
 // The fire command's effector items count towards the verdict, although the target is read after them.
 void wirkfeldplanungDataFromJson(const QJsonObject &data, WirkfeldplanungData &wirkfeldplanungData, bool &bOk)
@@ -149,7 +158,10 @@ void detail::write(Writer &out, const FeuerHaltDaten &feuerHaltDaten)
     out.boolean(JsonKeys::ENTLADENSCHUSS(), feuerHaltDaten.entladenSchuss);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(feuerHaltDatenToJson, FeuerHaltDaten)
+void feuerHaltDatenToJson(QJsonObject &data, const FeuerHaltDaten &feuerHaltDaten)
+{
+    detail::fill(data, feuerHaltDaten);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Telegram writers.
@@ -163,14 +175,14 @@ void detail::write(Writer &out, const WirkfeldplanungData &wirkfeldplanungData)
     out.record(JsonKeys::FEUERKOMMANDO(), wirkfeldplanungData.feuerkommando);
 }
 
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExUvraPlanning, wirkfeldplanungData)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerbereit, feuerkampfdaten)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuern, feuerkampfdaten)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExAbgefeuert, feuerkampfdaten)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExVollzugsmeldung, feuerkampfdaten)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(exNichtFeuern, feuerkampfdaten)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExErkundungsergebnisse, erkundungsdaten)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerkampf, zielmeldedaten)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerhalt, feuerHaltDaten)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExUvraPlanning, wirkfeldplanungData);
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerbereit, feuerkampfdaten);
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuern, feuerkampfdaten);
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExAbgefeuert, feuerkampfdaten);
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExVollzugsmeldung, feuerkampfdaten);
+KORVUJSON_DEFINE_RECORD_TELEGRAM(exNichtFeuern, feuerkampfdaten);
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExErkundungsergebnisse, erkundungsdaten);
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerkampf, zielmeldedaten);
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerhalt, feuerHaltDaten);
 
 } // namespace KorvuJson

@@ -35,7 +35,10 @@ void detail::write(Writer &out, const Feuerstellungsdaten &feuerstellungsdaten)
     out.record(JsonKeys::WIRKUNGSBEREICH(), feuerstellungsdaten.wirkungsbereich);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(feuerstellungsdatenToJson, Feuerstellungsdaten)
+void feuerstellungsdatenToJson(QJsonObject &data, const Feuerstellungsdaten &feuerstellungsdaten)
+{
+    detail::fill(data, feuerstellungsdaten);
+}
 
 void waffensystemdatenFromJson(const QJsonObject &data, Waffensystemdaten &waffensystemdaten, bool &bOk)
 {
@@ -60,7 +63,10 @@ void detail::write(Writer &out, const Waffensystemdaten &waffensystemdaten)
     out.record(JsonKeys::WIRKUNGSBEREICH(), waffensystemdaten.wirkungsbereich);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(waffensystemdatenToJson, Waffensystemdaten)
+void waffensystemdatenToJson(QJsonObject &data, const Waffensystemdaten &waffensystemdaten)
+{
+    detail::fill(data, waffensystemdaten);
+}
 
 void ladeplatzdatenFromJson(const QJsonObject &data, Ladeplatzdaten &ladeplatzdaten, bool &bOk)
 {
@@ -77,7 +83,10 @@ void detail::write(Writer &out, const Ladeplatzdaten &ladeplatzdaten)
     out.list(JsonKeys::GESCHOSSE(), ladeplatzdaten.geschosse);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(ladeplatzdatenToJson, Ladeplatzdaten)
+void ladeplatzdatenToJson(QJsonObject &data, const Ladeplatzdaten &ladeplatzdaten)
+{
+    detail::fill(data, ladeplatzdaten);
+}
 
 // The members of a unit object, but read leniently: a change of position names no member as required.
 void stellungswechseldatenFromJson(const QJsonObject &data, Stellungswechseldaten &stellungswechseldaten, bool &bOk)
@@ -95,7 +104,10 @@ void detail::write(Writer &out, const Stellungswechseldaten &stellungswechseldat
     out.enumeration(JsonKeys::OI(), ortsIdMap, stellungswechseldaten.oi);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(stellungswechseldatenToJson, Stellungswechseldaten)
+void stellungswechseldatenToJson(QJsonObject &data, const Stellungswechseldaten &stellungswechseldaten)
+{
+    detail::fill(data, stellungswechseldaten);
+}
 
 void munitionsdatenFromJson(const QJsonObject &data, Munitionsdaten &munitionsdaten, bool &bOk)
 {
@@ -109,9 +121,9 @@ void lpMunitionsdatenFromJson(const QJsonObject &data, LpMunitionsdaten &lpMunit
     in.record(JsonKeys::EINHEIT(), lpMunitionsdaten.einheit, einheitfromJson);
 }
 
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerstellungFS, feuerstellungsdaten)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerstellungWS, waffensystemdaten)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerstellungLP, ladeplatzdaten)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExStellungswechsel, stellungswechseldaten)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerstellungFS, feuerstellungsdaten);
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerstellungWS, waffensystemdaten);
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFeuerstellungLP, ladeplatzdaten);
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExStellungswechsel, stellungswechseldaten);
 
 } // namespace KorvuJson

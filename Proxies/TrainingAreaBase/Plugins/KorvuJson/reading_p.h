@@ -16,6 +16,7 @@
 #include <QJsonValue>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <utility>
@@ -84,10 +85,16 @@ void readNested(const QJsonObject &data, Record &record, RecordReader<Record> re
 
 // Appends one fresh element per array item, whatever its reader's verdict; an item that is not an
 // object is read as the empty object. The list is never cleared.
+//
+// Room is made for the new items at most once, and then at least twice what the list held: reserving
+// just enough would leave a list filled by many reads without room to spare, so that every read copied
+// all of it.
 template <typename Record>
 void readList(const QJsonArray &data, QList<Record> &list, RecordReader<Record> reader, bool &bOk)
 {
-    list.reserve(list.size() + data.size());
+    const qsizetype needed = list.size() + data.size();
+    if (needed > list.capacity())
+        list.reserve(std::max(needed, 2 * list.capacity()));
     for (const QJsonValue item : data) {
         Record element;
         readNested(item.toObject(), element, reader, bOk);

@@ -42,9 +42,9 @@ QJsonObject ExAnmeldebestaetigung::toJson()
     });
 }
 
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExTqTechnischeQuittung, technischeDaten)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExAqFreitextmeldung, freitextDaten)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExMqManuelleQuittung, mqManuelleQuittungDaten)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExTqTechnischeQuittung, technischeDaten);
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExAqFreitextmeldung, freitextDaten);
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExMqManuelleQuittung, mqManuelleQuittungDaten);
 
 // ---------------------------------------------------------------------------------------------------
 // Readers and record writers. Only the registration confirmation requires its member; the others are
@@ -69,7 +69,10 @@ void detail::write(Writer &out, const AnBestaetigungsdaten &anBestaetigungsdaten
     out.enumeration(JsonKeys::ERRORTEXT(), AnmeldebestaetigungFehlercodeMap, anBestaetigungsdaten.error);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(anBestaetigungsdatenToJson, AnBestaetigungsdaten)
+void anBestaetigungsdatenToJson(QJsonObject &data, const AnBestaetigungsdaten &anBestaetigungsdaten)
+{
+    detail::fill(data, anBestaetigungsdaten);
+}
 
 void technischeDatenFromJson(const QJsonObject &data, TechnischeDaten &technischeDaten, bool &bOk)
 {
@@ -84,7 +87,10 @@ void detail::write(Writer &out, const TechnischeDaten &technischeDaten)
     out.text(JsonKeys::BESCHREIBUNG(), technischeDaten.beschreibung);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(technischeDatenToJson, TechnischeDaten)
+void technischeDatenToJson(QJsonObject &data, const TechnischeDaten &technischeDaten)
+{
+    detail::fill(data, technischeDaten);
+}
 
 void FreitextDatenFromJson(const QJsonObject &data, FreitextDaten &freitextDaten, bool &bOk)
 {
@@ -97,7 +103,10 @@ void detail::write(Writer &out, const FreitextDaten &freitextDaten)
     out.text(JsonKeys::TEXTVAL(), freitextDaten.text);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(freitextdatenToJson, FreitextDaten)
+void freitextdatenToJson(QJsonObject &data, const FreitextDaten &freitextDaten)
+{
+    detail::fill(data, freitextDaten);
+}
 
 // The field is all lower case; its member has a capital R.
 void mqManuelleQuittungDatenFromJson(const QJsonObject &data, ManuelleQuittungDaten &manuelleQuittungDaten, bool &bOk)
@@ -111,6 +120,9 @@ void detail::write(Writer &out, const ManuelleQuittungDaten &manuelleQuittungDat
     out.text(JsonKeys::FEUERKAMPFREFERENZ(), manuelleQuittungDaten.feuerkampfreferenz);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(mqManuelleQuittungDatenToJson, ManuelleQuittungDaten)
+void mqManuelleQuittungDatenToJson(QJsonObject &data, const ManuelleQuittungDaten &manuelleQuittungDaten)
+{
+    detail::fill(data, manuelleQuittungDaten);
+}
 
 } // namespace KorvuJson

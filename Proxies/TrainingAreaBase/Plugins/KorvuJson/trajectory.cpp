@@ -29,7 +29,11 @@ void detail::write(Writer &out, const FlugbahnberechnungGeschosse &flugbahnberec
     out.text(JsonKeys::ZUENDERFUNKTION(), flugbahnberechnungGeschosse.zuenderFunktion);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(FlugbahnberechnungGeschosseToJson, FlugbahnberechnungGeschosse)
+void FlugbahnberechnungGeschosseToJson(
+    QJsonObject &data, const FlugbahnberechnungGeschosse &flugbahnberechnungGeschosse)
+{
+    detail::fill(data, flugbahnberechnungGeschosse);
+}
 
 // An absent fuze time reads as -1.0, so that a host can tell it from a fuze time of 0.
 void FlugbahndatenGeschosseFromJson(const QJsonObject &data, FlugbahndatenGeschosse &flugbahndatenGeschosse, bool &bOk)
@@ -56,7 +60,10 @@ void detail::write(Writer &out, const FlugbahndatenGeschosse &flugbahndatenGesch
     out.number(JsonKeys::ZUENDER_ZEIT(), flugbahndatenGeschosse.zuenderZeit);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(FlugbahndatenGeschosseToJson, FlugbahndatenGeschosse)
+void FlugbahndatenGeschosseToJson(QJsonObject &data, const FlugbahndatenGeschosse &flugbahndatenGeschosse)
+{
+    detail::fill(data, flugbahndatenGeschosse);
+}
 
 // Every position is judged, the first included, and a failed target coordinate does not stop the
 // projectile from being read: its verdict simply joins the others.
@@ -84,7 +91,10 @@ void detail::write(Writer &out, const FlugBerechnungsDaten &flugBerechnungsDaten
     out.enumeration(JsonKeys::WINKELGRUPPE(), winkelgruppeMap, flugBerechnungsDaten.winkelgruppe);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(exFlugbahnberechnungDatenToJson, FlugBerechnungsDaten)
+void exFlugbahnberechnungDatenToJson(QJsonObject &data, const FlugBerechnungsDaten &flugBerechnungsDaten)
+{
+    detail::fill(data, flugBerechnungsDaten);
+}
 
 // A result whose code reports a failure carries no usable flight data: only the code is taken and the
 // flag stays as it came. Otherwise every member counts, and the incoming flag is kept, never reset by
@@ -124,9 +134,12 @@ void detail::write(Writer &out, const Flugbahndaten &flugbahndaten)
     out.record(JsonKeys::GESCHOSS(), flugbahndaten.geschoss);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(flugbahndatenToJson, Flugbahndaten)
+void flugbahndatenToJson(QJsonObject &data, const Flugbahndaten &flugbahndaten)
+{
+    detail::fill(data, flugbahndaten);
+}
 
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFlugbahnberechnung, flugbahnberechnungDaten)
-KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFlugbahndaten, flugbahndaten)
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFlugbahnberechnung, flugbahnberechnungDaten);
+KORVUJSON_DEFINE_RECORD_TELEGRAM(ExFlugbahndaten, flugbahndaten);
 
 } // namespace KorvuJson

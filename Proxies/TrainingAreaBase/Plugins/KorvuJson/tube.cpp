@@ -37,7 +37,10 @@ void detail::write(Writer &out, const FeuerkommandoGeschosse &feuerkommandoGesch
     out.number(JsonKeys::INTERVALL(), feuerkommandoGeschosse.intervall);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(feuerkommandoGeschosseToJson, FeuerkommandoGeschosse)
+void feuerkommandoGeschosseToJson(QJsonObject &data, const FeuerkommandoGeschosse &feuerkommandoGeschosse)
+{
+    detail::fill(data, feuerkommandoGeschosse);
+}
 
 void flugbahnpunktFromJson(const QJsonObject &data, Flugbahnpunkt &flugbahnpunkt, bool &bOk)
 {
@@ -50,15 +53,23 @@ void flugbahnpunktFromJson(const QJsonObject &data, Flugbahnpunkt &flugbahnpunkt
     in.real(JsonKeys::Z_RELATIV(), flugbahnpunkt.zRelativ);
 }
 
+// Written from this table, so that a long list of points can be built from a prototype object.
+const detail::DoubleMember<Flugbahnpunkt> detail::Doubles<Flugbahnpunkt>::members[4] = {
+    {JsonKeys::ZEIT, &Flugbahnpunkt::zeit},
+    {JsonKeys::X_RELATIV, &Flugbahnpunkt::xRelativ},
+    {JsonKeys::Y_RELATIV, &Flugbahnpunkt::yRelativ},
+    {JsonKeys::Z_RELATIV, &Flugbahnpunkt::zRelativ},
+};
+
 void detail::write(Writer &out, const Flugbahnpunkt &flugbahnpunkt)
 {
-    out.number(JsonKeys::ZEIT(), flugbahnpunkt.zeit);
-    out.number(JsonKeys::X_RELATIV(), flugbahnpunkt.xRelativ);
-    out.number(JsonKeys::Y_RELATIV(), flugbahnpunkt.yRelativ);
-    out.number(JsonKeys::Z_RELATIV(), flugbahnpunkt.zRelativ);
+    out.numbers(flugbahnpunkt);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(flugbahnpunktToJson, Flugbahnpunkt)
+void flugbahnpunktToJson(QJsonObject &data, const Flugbahnpunkt &flugbahnpunkt)
+{
+    detail::fill(data, flugbahnpunkt);
+}
 
 // The caller's flag keeps every item's failure, so a bad point before a good one still shows.
 void flugbahnpunkteFromJson(const QJsonArray &data, QList<Flugbahnpunkt> &flugbahnpunkte, bool &bOk)
@@ -91,7 +102,10 @@ void detail::write(Writer &out, const Streuungsdaten &streuungsdaten)
     out.number(JsonKeys::SEITEN_STREUUNG_H(), streuungsdaten.seitenstreuungH);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(streuungsdatenToJson, Streuungsdaten)
+void streuungsdatenToJson(QJsonObject &data, const Streuungsdaten &streuungsdaten)
+{
+    detail::fill(data, streuungsdaten);
+}
 
 // Every member counts towards the verdict: a bad point of impact, munition or trajectory point is as
 // much a failure as a bad dispersion, whichever of them is read last.
@@ -124,6 +138,9 @@ void detail::write(Writer &out, const WirkmittelFeuerkommando &wirkmittelFeuerko
     out.record(JsonKeys::STREUUNG(), wirkmittelFeuerkommando.streuung);
 }
 
-KORVUJSON_DEFINE_RECORD_WRITER(wirkmittelFeuerkommandoToJson, WirkmittelFeuerkommando)
+void wirkmittelFeuerkommandoToJson(QJsonObject &data, const WirkmittelFeuerkommando &wirkmittelFeuerkommando)
+{
+    detail::fill(data, wirkmittelFeuerkommando);
+}
 
 } // namespace KorvuJson

@@ -9,14 +9,17 @@
 // faster than inserting member by member: QJsonObject::insert builds a temporary value for every key
 // and every string and grows the object's storage each time, while the parser fills the storage in
 // one go. The result is the same object; tests and the fuzz target compare the two.
+//
+// One exception: a long list of records made of doubles alone (trajectory points, coordinates) is
+// built apart, element by element from a prototype object, and set into the parsed object where its
+// text would have stood.
 
 #include "telegrams.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QVarLengthArray>
-
-#include <QJsonDocument>
 
 #include <algorithm>
 #include <charconv>
@@ -75,6 +78,29 @@ QString enumText(const QMap<QString, Enum> &map, Enum value)
     return map.key(value, QString());
 }
 
+// Records made of doubles alone. Their members are listed once, in a table beside the record's
+// reader; the record's writer writes the table, and a long list of them is built from a prototype.
+template <typename Record>
+struct DoubleMember {
+    QString (*key)();
+    double Record::*field;
+};
+template <typename Record>
+struct Doubles {
+    static constexpr bool plain = false;
+};
+template <>
+struct Doubles<Koordinate> {
+    static constexpr bool plain = true;
+    static const DoubleMember<Koordinate> members[2];
+};
+template <>
+struct Doubles<Flugbahnpunkt> {
+    static constexpr bool plain = true;
+    static const DoubleMember<Flugbahnpunkt> members[4];
+};
+constexpr qsizetype directListLength = 8; // shorter lists are cheaper as text
+
 // A growing buffer of JSON text. Callers ask for room for the most they may write and then say where
 // they ended, so a text is escaped in one pass without a check per character.
 class JsonText
@@ -114,36 +140,33 @@ private:
     size_t m_capacity = 0;
 };
 
-// Records whose writers set plain numbers and nothing else. A long list of them is not written as
-// text: each element is a copy of a prototype object with its numbers set, which costs a fraction of
-// what the parser spends on a small object, and the finished list is set into the parsed telegram.
-template <typename Record>
-struct PlainNumbers : std::false_type { };
-template <>
-struct PlainNumbers<Flugbahnpunkt> : std::true_type { };
-template <>
-struct PlainNumbers<Koordinate> : std::true_type { };
-constexpr qsizetype directListLength = 8; // shorter lists are cheaper as text
-
-// Where a list built directly belongs: a path of members (and items of arrays) from the top.
+// One step from an object to what it holds: the member key, or with an index the item of the array
+// under key (an empty key for an item of the top array).
 struct Step {
     QString key;
-    qsizetype index = -1; // the item of the array under key, or -1 for the member itself
+    qsizetype index = -1;
 };
+using Path = QVarLengthArray<Step, 8>;
+
+// A list built apart, and the path from the top to the member that holds it.
 struct Splice {
-    QVarLengthArray<Step, 8> path;
+    Path path;
     QJsonArray list;
 };
-using Splices = QVarLengthArray<Splice, 2>;
-using Captured = QVarLengthArray<std::pair<QString, QJsonValue>, 8>;
 
-// Appends the members of one JSON object as compact text. Every member is always written. A Writer
-// made over a list of values captures the plain values in order instead.
+// What one writing pass builds: the text, the path to the object being written, and the lists built
+// apart.
+struct Output {
+    JsonText text;
+    Path at;
+    QVarLengthArray<Splice, 2> splices;
+};
+
+// Appends the members of one JSON object as compact text. Every member is always written.
 class Writer
 {
 public:
-    Writer(JsonText &text, Splices &splices) : m_text(&text), m_splices(&splices) { }
-    explicit Writer(Captured &captured) : m_captured(&captured) { }
+    explicit Writer(Output &out) : m_out(out) { }
 
     void text(const QString &key, const QString &value);
     void number(const QString &key, int value);
@@ -157,75 +180,61 @@ public:
         text(key, enumText(map, value));
     }
 
+    // Every member of a record made of doubles alone, in the order of its table.
     template <typename Record>
-    void record(const QString &key, const Record &value)
+    void numbers(const Record &value)
     {
-        member(key);
-        nested(Step {key}, [&value](Writer &inner) { write(inner, value); });
+        for (const DoubleMember<Record> &member : Doubles<Record>::members)
+            number(member.key(), value.*member.field);
     }
+
+    template <typename Record>
+    void record(const QString &key, const Record &value);
 
     template <typename Record>
     void list(const QString &key, const QList<Record> &values);
 
     // The members that a payload-writing callable sets, as one nested object.
     template <typename Fill>
-    void object(const QString &key, Fill fill)
-    {
-        member(key);
-        nested(Step {key}, fill);
-    }
-
-    // The record as the whole object this Writer writes.
-    template <typename Record>
-    void top(const Record &value)
-    {
-        m_text->put('{');
-        write(*this, value);
-        m_text->put('}');
-    }
-
-    template <typename Record>
-    void topList(const QList<Record> &values)
-    {
-        m_text->put('[');
-        for (qsizetype i = 0; i < values.size(); ++i) {
-            if (i)
-                m_text->put(',');
-            nested(Step {QString(), i}, [&values, i](Writer &inner) { write(inner, values[i]); });
-        }
-        m_text->put(']');
-    }
+    void object(const QString &key, Fill fill);
 
 private:
-    Writer(const Writer &parent, Step step)
-        : m_text(parent.m_text), m_splices(parent.m_splices), m_parent(&parent), m_step(std::move(step))
-    { }
-
-    template <typename Fill>
-    void nested(Step step, Fill fill)
-    {
-        m_text->put('{');
-        Writer inner(*this, std::move(step));
-        fill(inner);
-        m_text->put('}');
-    }
-
     void member(const QString &key);
-    void path(QVarLengthArray<Step, 8> &steps) const
-    {
-        if (!m_parent)
-            return;
-        m_parent->path(steps);
-        steps.append(m_step);
-    }
 
-    JsonText *m_text = nullptr;
-    Splices *m_splices = nullptr;
-    Captured *m_captured = nullptr;
-    const Writer *m_parent = nullptr;
-    Step m_step;
+    Output &m_out;
     bool m_first = true;
 };
+
+// An object whose members fill sets, at the place the path of out names.
+template <typename Fill>
+void writeObject(Output &out, Fill fill)
+{
+    out.text.put('{');
+    Writer members(out);
+    fill(members);
+    out.text.put('}');
+}
+
+template <typename Fill>
+void writeNested(Output &out, Step step, Fill fill)
+{
+    out.at.append(std::move(step));
+    writeObject(out, fill);
+    out.at.removeLast();
+}
+
+// An array of one object per record, the array under key (or the top array for an empty key).
+template <typename Record>
+void writeItems(Output &out, const QString &key, const QList<Record> &values)
+{
+    out.text.put('[');
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i)
+            out.text.put(',');
+        writeNested(out, Step {key, i}, [&values, i](Writer &item) { write(item, values[i]); });
+    }
+    out.text.put(']');
+}
 
 // Keys are the member names of JsonKeys: plain ASCII without anything to escape.
 inline void appendKey(JsonText &out, const QString &key)
@@ -253,8 +262,9 @@ inline char *escaped(char *p, char16_t unit)
 }
 
 // Any text, so that the parser gives back the same UTF-16 units: UTF-8 for characters, escapes for
-// quotes, backslashes and control characters, and \u escapes for a surrogate without its partner,
-// which UTF-8 cannot carry and the parser restores as it was. No unit takes more than six bytes.
+// quotes, backslashes and control characters, and \u escapes for the units the parser would not give
+// back from UTF-8: a surrogate without its partner, which UTF-8 cannot carry, and U+FEFF, which Qt's
+// parser drops at the start of a string as a byte-order mark. No unit takes more than six bytes.
 inline void appendString(JsonText &out, const QString &s)
 {
     const char16_t *u = reinterpret_cast<const char16_t *>(s.constData());
@@ -294,7 +304,7 @@ inline void appendString(JsonText &out, const QString &s)
             *p++ = char(0x80 | ((full >> 12) & 0x3f));
             *p++ = char(0x80 | ((full >> 6) & 0x3f));
             *p++ = char(0x80 | (full & 0x3f));
-        } else if (QChar::isSurrogate(c)) {
+        } else if (QChar::isSurrogate(c) || c == 0xfeff) {
             p = escaped(p, c);
         } else {
             *p++ = char(0xe0 | (c >> 12));
@@ -313,119 +323,89 @@ inline void appendNumber(JsonText &out, Number value)
     out.commit(std::to_chars(p, p + 32, value).ptr);
 }
 
-inline QJsonDocument parsed(const JsonText &text)
-{
-    // The document copies what it needs; the text is not referred to afterwards.
-    return QJsonDocument::fromJson(QByteArray::fromRawData(text.data(), qsizetype(text.size())));
-}
-
 inline void Writer::member(const QString &key)
 {
     if (!m_first)
-        m_text->put(',');
+        m_out.text.put(',');
     m_first = false;
-    appendKey(*m_text, key);
+    appendKey(m_out.text, key);
 }
 
 inline void Writer::text(const QString &key, const QString &value)
 {
-    if (m_captured) {
-        m_captured->append({key, value});
-        return;
-    }
     member(key);
-    appendString(*m_text, value);
+    appendString(m_out.text, value);
 }
 
 inline void Writer::number(const QString &key, int value)
 {
-    if (m_captured) {
-        m_captured->append({key, value});
-        return;
-    }
     member(key);
-    appendNumber(*m_text, value);
+    appendNumber(m_out.text, value);
 }
 
 inline void Writer::number(const QString &key, double value)
 {
-    if (m_captured) {
-        m_captured->append({key, std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null)});
-        return;
-    }
     member(key);
     if (!std::isfinite(value))
-        m_text->put("null", 4); // what Qt writes for them too: JSON has no NaN or infinity
+        m_out.text.put("null", 4); // what Qt writes for them too: JSON has no NaN or infinity
     else if (std::trunc(value) == value && std::fabs(value) < 9007199254740992.0)
-        appendNumber(*m_text, qint64(value)); // whole numbers are common and much quicker as integers
+        appendNumber(m_out.text, qint64(value)); // whole numbers are common and much quicker as integers
     else
-        appendNumber(*m_text, value); // the shortest text that reads back as exactly this double
+        appendNumber(m_out.text, value); // the shortest text that reads back as exactly this double
 }
 
 inline void Writer::boolean(const QString &key, bool value)
 {
-    if (m_captured) {
-        m_captured->append({key, value});
-        return;
-    }
     member(key);
     if (value)
-        m_text->put("true", 4);
+        m_out.text.put("true", 4);
     else
-        m_text->put("false", 5);
+        m_out.text.put("false", 5);
 }
 
-// The text parsed back; the text is always well formed, so this cannot fail.
-inline QJsonObject parsedObject(const JsonText &text)
+template <typename Record>
+void Writer::record(const QString &key, const Record &value)
 {
-    return parsed(text).object();
+    member(key);
+    writeNested(m_out, Step {key}, [&value](Writer &inner) { write(inner, value); });
 }
 
-inline QJsonArray parsedArray(const JsonText &text)
+template <typename Fill>
+void Writer::object(const QString &key, Fill fill)
 {
-    return parsed(text).array();
+    member(key);
+    writeNested(m_out, Step {key}, fill);
 }
 
-// Sets the record's members on data. An empty object (the usual case) simply becomes the record's
-// object; otherwise the record's members replace those of the same name and the others stay.
-inline void mergeInto(QJsonObject &data, const QJsonObject &members)
+// A double as the value of a member: null where JSON has no number, as the text writer writes it.
+inline QJsonValue numberValue(double value)
 {
-    if (data.isEmpty()) {
-        data = members;
-        return;
-    }
-    for (auto it = members.constBegin(); it != members.constEnd(); ++it)
-        data.insert(it.key(), it.value());
+    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
 }
 
-// The prototype of a plain-number record: its object as the record's writer writes it, and for each
-// value the writer sets, in order, its place among the object's members (kept sorted by name).
+// The object of a record made of doubles alone, as its writer writes it: a copy of one object built
+// when the library is loaded, its values set in place. Copying a small object and setting its values
+// costs a fraction of what the parser spends on one.
 template <typename Record>
 class Prototype
 {
 public:
     Prototype()
     {
-        JsonText text;
-        Splices none;
-        Writer(text, none).top(Record {});
-        m_object = parsedObject(text);
-        Captured members;
-        Writer capture(members);
-        write(capture, Record {});
-        for (const auto &member : members)
-            m_places.append(std::distance(m_object.constBegin(), m_object.constFind(member.first)));
+        for (const DoubleMember<Record> &member : Doubles<Record>::members)
+            m_object.insert(member.key(), 0.0);
+        // The object keeps its members sorted by name; each value's place among them, in table order.
+        size_t i = 0;
+        for (const DoubleMember<Record> &member : Doubles<Record>::members)
+            m_places[i++] = std::distance(m_object.constBegin(), m_object.constFind(member.key()));
     }
 
     QJsonObject of(const Record &record) const
     {
-        Captured values;
-        Writer capture(values);
-        write(capture, record);
         QJsonObject object = m_object;
-        const auto first = object.begin();
-        for (qsizetype i = 0; i < values.size(); ++i)
-            (first + m_places[i]).value() = values[i].second;
+        const auto first = object.begin(); // the copy becomes the element's own here
+        for (size_t i = 0; i < count; ++i)
+            (first + m_places[i]).value() = numberValue(record.*Doubles<Record>::members[i].field);
         return object;
     }
 
@@ -437,10 +417,10 @@ public:
         return array;
     }
 
-    static inline QVarLengthArray<QString, 8> m_keys; // filled by the capturing writer, once
 private:
+    static constexpr size_t count = std::size(Doubles<Record>::members);
     QJsonObject m_object;
-    QVarLengthArray<qsizetype, 8> m_places;
+    qsizetype m_places[count] = {};
 };
 
 // Built when the library is loaded, like the enum text maps, and only read afterwards.
@@ -451,35 +431,30 @@ template <typename Record>
 void Writer::list(const QString &key, const QList<Record> &values)
 {
     member(key);
-    if constexpr (PlainNumbers<Record>::value) {
+    if constexpr (Doubles<Record>::plain) {
         if (values.size() >= directListLength) {
-            m_text->put("null", 4); // set to the list built directly once the text is parsed
-            Splice splice;
-            path(splice.path);
+            m_out.text.put("null", 4); // the list built apart takes its place once the text is parsed
+            Splice splice {m_out.at, prototypeOf<Record>.list(values)};
             splice.path.append(Step {key});
-            splice.list = prototypeOf<Record>.list(values);
-            m_splices->append(std::move(splice));
+            m_out.splices.append(std::move(splice));
             return;
         }
     }
-    m_text->put('[');
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        if (i)
-            m_text->put(',');
-        nested(Step {key, i}, [&values, i](Writer &inner) { write(inner, values[i]); });
-    }
-    m_text->put(']');
+    writeItems(m_out, key, values);
 }
 
-// Sets a list built directly at its place in the parsed text. Each object or array on the way is
-// taken out, changed while it is held only here, and put back, so nothing is copied.
+// Sets a list built apart at its place in the parsed text. Each object and array on the way is taken
+// out of its parent, changed while it is held only here, and put back. An item of an array is taken
+// out by leaving null in its place, not by removing it, which would shift every item after it: the
+// cost of setting a list is that of its path, however long the arrays on the way.
 inline void setAt(QJsonObject &object, const Step *step, const Step *last, const QJsonArray &list);
 
 inline void setAt(QJsonArray &array, const Step *step, const Step *last, const QJsonArray &list)
 {
-    QJsonObject item = array.takeAt(step->index).toObject();
+    QJsonObject item = array.at(step->index).toObject();
+    array.replace(step->index, QJsonValue());
     setAt(item, step + 1, last, list);
-    array.insert(step->index, item);
+    array.replace(step->index, item);
 }
 
 inline void setAt(QJsonObject &object, const Step *step, const Step *last, const QJsonArray &list)
@@ -497,27 +472,56 @@ inline void setAt(QJsonObject &object, const Step *step, const Step *last, const
     }
 }
 
+// The text parsed; it is always well formed. The document is gone when this returns, so the caller
+// holds the only reference to what it gets and can change it without a copy.
 template <typename Top>
-Top finished(Top top, const Splices &splices)
+Top parsed(const JsonText &text)
 {
-    for (const Splice &splice : splices)
+    const QJsonDocument document
+        = QJsonDocument::fromJson(QByteArray::fromRawData(text.data(), qsizetype(text.size())));
+    if constexpr (std::is_same_v<Top, QJsonObject>)
+        return document.object();
+    else
+        return document.array();
+}
+
+// The text parsed, with the lists built apart set in.
+template <typename Top>
+Top finished(const Output &out)
+{
+    Top top = parsed<Top>(out.text);
+    for (const Splice &splice : out.splices)
         setAt(top, splice.path.cbegin(), splice.path.cend() - 1, splice.list);
     return top;
+}
+
+// The object whose members fill sets.
+template <typename Fill>
+QJsonObject writtenObject(Fill fill)
+{
+    Output out;
+    writeObject(out, fill);
+    return finished<QJsonObject>(out);
 }
 
 template <typename Record>
 QJsonObject written(const Record &record)
 {
-    JsonText text;
-    Splices splices;
-    Writer(text, splices).top(record);
-    return finished(parsedObject(text), splices);
+    return writtenObject([&record](Writer &out) { write(out, record); });
 }
 
+// Sets the record's members on data. An empty object (the usual case) simply becomes the record's
+// object; otherwise the record's members replace those of the same name and the others stay.
 template <typename Record>
 void fill(QJsonObject &data, const Record &record)
 {
-    mergeInto(data, written(record));
+    const QJsonObject members = written(record);
+    if (data.isEmpty()) {
+        data = members;
+        return;
+    }
+    for (auto it = members.constBegin(); it != members.constEnd(); ++it)
+        data.insert(it.key(), it.value());
 }
 
 // Appends one object per element to data, after what it holds.
@@ -527,13 +531,12 @@ void appendAll(QJsonArray &data, const QList<Record> &list)
     if (list.isEmpty())
         return;
     QJsonArray items;
-    if constexpr (PlainNumbers<Record>::value) {
+    if constexpr (Doubles<Record>::plain) {
         items = prototypeOf<Record>.list(list);
     } else {
-        JsonText text;
-        Splices splices;
-        Writer(text, splices).topList(list);
-        items = finished(parsedArray(text), splices);
+        Output out;
+        writeItems(out, QString(), list);
+        items = finished<QJsonArray>(out);
     }
     if (data.isEmpty()) {
         data = items;
@@ -558,46 +561,30 @@ inline void envelope(Writer &out, const EXTelegramBase &t)
 
 inline QJsonObject envelopeAlone(const EXTelegramBase &t)
 {
-    JsonText text;
-    Splices splices;
-    text.put('{');
-    Writer out(text, splices);
-    envelope(out, t);
-    text.put('}');
-    return parsedObject(text);
+    return writtenObject([&t](Writer &out) { envelope(out, t); });
 }
 
-// A whole telegram: the envelope, and the payload that fill writes under "data".
+// A whole telegram: the envelope, and the payload that fillPayload writes under "data".
 template <typename Fill>
 QJsonObject telegram(const EXTelegramBase &t, Fill fillPayload)
 {
-    JsonText text;
-    Splices splices;
-    text.put('{');
-    Writer out(text, splices);
-    envelope(out, t);
-    out.object(JsonKeys::DATA(), fillPayload);
-    text.put('}');
-    return finished(parsedObject(text), splices);
+    return writtenObject([&](Writer &out) {
+        envelope(out, t);
+        out.object(JsonKeys::DATA(), fillPayload);
+    });
 }
 
 template <typename Record>
 QJsonObject recordTelegram(const EXTelegramBase &t, const Record &record)
 {
-    return telegram(t, [&](Writer &out) { write(out, record); });
+    return telegram(t, [&record](Writer &out) { write(out, record); });
 }
 
 } // namespace detail
 } // namespace KorvuJson
 
-// Defines a record writer of the public interface through the record's internal writer.
-#define KORVUJSON_DEFINE_RECORD_WRITER(function, Record)                                                               \
-    void function(QJsonObject &data, const Record &record)                                                             \
-    {                                                                                                                  \
-        ::KorvuJson::detail::fill(data, record);                                                                       \
-    }
-
-// Defines the telegram writer of a class whose payload is one record, and its toJson().
+// Defines the telegram writer of a class whose payload is one record, and its toJson(). Written with
+// a semicolon after it, like a declaration, so that code indexers see the functions that follow.
 #define KORVUJSON_DEFINE_RECORD_TELEGRAM(Class, field)                                                                 \
     template <>                                                                                                        \
     QJsonObject Class::toJsonInternal<Class>()                                                                         \
@@ -607,6 +594,7 @@ QJsonObject recordTelegram(const EXTelegramBase &t, const Record &record)
     QJsonObject Class::toJson()                                                                                        \
     {                                                                                                                  \
         return toJsonInternal<Class>();                                                                                \
-    }
+    }                                                                                                                  \
+    static_assert(true, "")
 
 #endif
