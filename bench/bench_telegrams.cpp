@@ -5,12 +5,21 @@
 // the library's reader of the payload. At the end it prints, per kind and for all of them, the ratio
 // (library write + library read) / (Qt serialise + Qt parse). Also: the member-name functions and the
 // enum lookups, with the heap allocations per call counted.
+//
+// Times scatter on a shared machine; instructions do not. With --instructions the program runs every
+// step of every kind a fixed number of times under callgrind instead, one dump of counts per step:
+// bench/count_instructions.sh runs it that way and prints the same ratios in instructions.
 
 #include "sample_telegrams.h"
 
 #include <QJsonDocument>
 
 #include <benchmark/benchmark.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define YRA_CALLGRIND 1
+#endif
 
 #include <array>
 #include <atomic>
@@ -106,31 +115,57 @@ std::vector<Fixture> &fixtures()
     return all;
 }
 
+void once(Fixture &f, Step step)
+{
+    switch (step) {
+    case LibraryWrite:
+        benchmark::DoNotOptimize(f.telegram->toJson());
+        break;
+    case QtSerialise:
+        benchmark::DoNotOptimize(QJsonDocument(f.object).toJson(QJsonDocument::Compact));
+        break;
+    case QtParse:
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(f.text));
+        break;
+    case LibraryRead: {
+        bool ok = true;
+        if (f.sample->receive)
+            f.sample->receive(f.payload, ok, nullptr);
+        benchmark::DoNotOptimize(ok);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 void runStep(benchmark::State &state, Fixture &f, Step step)
 {
-    for (auto _ : state) {
-        switch (step) {
-        case LibraryWrite:
-            benchmark::DoNotOptimize(f.telegram->toJson());
-            break;
-        case QtSerialise:
-            benchmark::DoNotOptimize(QJsonDocument(f.object).toJson(QJsonDocument::Compact));
-            break;
-        case QtParse:
-            benchmark::DoNotOptimize(QJsonDocument::fromJson(f.text));
-            break;
-        case LibraryRead: {
-            bool ok = true;
-            if (f.sample->receive)
-                f.sample->receive(f.payload, ok, nullptr);
-            benchmark::DoNotOptimize(ok);
-            break;
-        }
-        default:
-            break;
-        }
-    }
+    for (auto _ : state)
+        once(f, step);
     state.counters["bytes"] = double(f.text.size());
+}
+
+// Each step of each kind run the given number of times between two callgrind requests, after one run
+// to warm up; the dump is named "<kind>/<step>". Without callgrind the requests do nothing.
+int countInstructions(int times)
+{
+#ifdef YRA_CALLGRIND
+    for (Fixture &f : fixtures())
+        for (int s = 0; s < StepCount; ++s) {
+            once(f, Step(s));
+            CALLGRIND_ZERO_STATS;
+            for (int i = 0; i < times; ++i)
+                once(f, Step(s));
+            const std::string name = f.name + "/" + stepNames[s];
+            CALLGRIND_DUMP_STATS_AT(name.c_str());
+        }
+    return 0;
+#else
+    (void)times;
+    std::fprintf(stderr, "built without valgrind/callgrind.h: no instruction counts\n");
+    return 1;
+#endif
 }
 
 template <typename Call>
@@ -211,6 +246,8 @@ private:
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--instructions")
+        return countInstructions(std::atoi(argv[2]));
     for (Fixture &f : fixtures())
         for (int s = 0; s < StepCount; ++s)
             benchmark::RegisterBenchmark((f.name + "/" + stepNames[s]).c_str(),
