@@ -1,6 +1,8 @@
 # Checks the dynamic symbol table of the built library against its public headers: every exported
-# function, class (virtual table and type information) and enum text map is there, and nothing of
-# the library beyond them is: no number helper, no impact-point function, nothing of the reading kit.
+# function, class (virtual table and type information) and enum text map is there, and nothing beyond
+# them is: no number helper, no impact-point function, nothing of the reading and writing kits, no
+# template instance of std or Qt, and no symbol with binding UNIQUE (nm's "u"), which would keep the
+# library loaded for good after dlclose.
 #
 # cmake -DNM=<nm> -DLIBRARY=<lib> -DHEADERS=<telegrams.h;generatetelegrams.h> -P check_symbols.cmake
 
@@ -77,12 +79,21 @@ endforeach()
 # Nothing of the library's own namespaces beyond the list, and none of the internal helpers.
 set(forbidden "")
 foreach(line ${lines})
+    if(line MATCHES "^[0-9a-f]+ u ")
+        list(APPEND forbidden "UNIQUE: ${line}")
+        continue()
+    endif()
     string(REGEX REPLACE "^[0-9a-f]+ [A-Za-z] " "" symbol "${line}")
+    # A function template's name demangles with its return type first.
+    string(REGEX REPLACE "^QJsonObject (KorvuJson::)" "\\1" symbol "${symbol}")
     if(symbol MATCHES "toDouble|toInteger|toTruncated|intOrFail|treffpunktfromJson|treffpunktefromJson|trefferpunktToJson|trefferpunkteToJson|KorvuJson::detail::")
         list(APPEND forbidden "${symbol}")
         continue()
     endif()
     if(NOT symbol MATCHES "^(vtable for |typeinfo for |typeinfo name for )?(KorvuJson|GenerateTelegrams|ProjectDataManagement)::")
+        if(NOT symbol STREQUAL "")
+            list(APPEND forbidden "${symbol}")
+        endif()
         continue()
     endif()
     set(allowed FALSE)
@@ -110,4 +121,4 @@ if(missing OR forbidden)
     message(FATAL_ERROR "exported symbols of ${LIBRARY} differ from the headers\n"
         "missing:\n  ${missing_text}\nnot to be exported:\n  ${forbidden_text}")
 endif()
-message(STATUS "all ${expected_count} expected symbols exported, nothing else of the library")
+message(STATUS "all ${expected_count} expected symbols exported, nothing else")
