@@ -135,11 +135,15 @@ public:
         return all;
     }
 
-    // An optional member is read only when present and not null; otherwise its default applies.
-    bool optional(const QString &key) const
+    // An optional member is read only when present and not null; otherwise its default applies. The
+    // value found is kept for the read that follows, like those of the required members.
+    bool optional(const QString &key)
     {
-        const QJsonValue v = value(key);
-        return !v.isUndefined() && !v.isNull();
+        QJsonValue found = value(key);
+        if (found.isUndefined() || found.isNull())
+            return false;
+        m_found.append({key, std::move(found)});
+        return true;
     }
 
     bool ok() const { return m_ok; }
@@ -237,7 +241,7 @@ private:
     const QJsonObject &m_data; // the reader's own argument, which outlives it
     bool &m_ok;
     const Style m_style;
-    QVarLengthArray<std::pair<QString, QJsonValue>, 12> m_found; // the required members, as found
+    QVarLengthArray<std::pair<QString, QJsonValue>, 12> m_found; // required and optional members found
     mutable qsizetype m_next = 0;
 };
 

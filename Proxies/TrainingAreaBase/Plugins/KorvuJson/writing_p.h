@@ -72,10 +72,27 @@ void write(Writer &out, const FlugbahndatenGeschosse &flugbahndatenGeschosse);
 void write(Writer &out, const FlugBerechnungsDaten &flugBerechnungsDaten);
 void write(Writer &out, const Flugbahndaten &flugbahndaten);
 
+// The text of an enumerator, "" when its map has none. Walking the map for every member written
+// would cost more than the rest of the member; the reverse of the map is built once, on first use,
+// and keeps the first text in the map's order where two texts share an enumerator, as QMap::key
+// does. Each enumeration has one map; any other map of it is walked as before.
 template <typename Enum>
 QString enumText(const QMap<QString, Enum> &map, Enum value)
 {
-    return map.key(value, QString());
+    struct Reverse {
+        const QMap<QString, Enum> *of;
+        QMap<Enum, QString> texts;
+    };
+    static const Reverse reverse = [&map] {
+        Reverse built {&map, {}};
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+            if (!built.texts.contains(it.value()))
+                built.texts.insert(it.value(), it.key());
+        return built;
+    }();
+    if (&map != reverse.of)
+        return map.key(value, QString());
+    return reverse.texts.value(value);
 }
 
 // Records made of doubles alone. Their members are listed once, in a table beside the record's
