@@ -198,6 +198,86 @@ void enumByValue(benchmark::State &state)
         state, [] { benchmark::DoNotOptimize(waffensystemkennerMap.key(L27_EffectorId::NO_528, QString())); });
 }
 
+// Cost as the payload grows, per element: a flat list of trajectory points and fire missions whose
+// fire commands each hold a tube effector with eight points (a list built apart inside a list), both
+// written and read, and one point read into a list that already holds the others.
+QList<Flugbahnpunkt> points(qsizetype n)
+{
+    QList<Flugbahnpunkt> list;
+    for (qsizetype i = 0; i < n; ++i)
+        list.append(Flugbahnpunkt {double(i), 1.5 * double(i), -2.0, 0.25});
+    return list;
+}
+
+ExFeuerkampf mission(qsizetype n)
+{
+    WirkmittelFeuerkommando effector;
+    effector.flugbahnpunkt = points(8);
+    Feuerkommando command;
+    command.wirkmittel.append(effector);
+    ExFeuerkampf telegram;
+    for (qsizetype i = 0; i < n; ++i)
+        telegram.zielmeldedaten.feuerkommandos.append(command);
+    return telegram;
+}
+
+template <typename Run>
+void perElement(benchmark::State &state, Run run)
+{
+    for (auto _ : state)
+        run();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void writeFlat(benchmark::State &state)
+{
+    ExFlugbahndaten telegram;
+    telegram.flugbahndaten.flugbahnpunkt = points(state.range(0));
+    perElement(state, [&] { benchmark::DoNotOptimize(telegram.toJson()); });
+}
+
+void writeNested(benchmark::State &state)
+{
+    ExFeuerkampf telegram = mission(state.range(0));
+    perElement(state, [&] { benchmark::DoNotOptimize(telegram.toJson()); });
+}
+
+void readFlat(benchmark::State &state)
+{
+    ExFlugbahndaten telegram;
+    telegram.flugbahndaten.flugbahnpunkt = points(state.range(0));
+    const QJsonObject payload = telegram.toJson().value(JsonKeys::DATA()).toObject();
+    perElement(state, [&] {
+        Flugbahndaten read;
+        bool ok = true;
+        flugbahndatenFromJson(payload, read, ok);
+        benchmark::DoNotOptimize(ok);
+    });
+}
+
+void readNested(benchmark::State &state)
+{
+    const QJsonObject payload = mission(state.range(0)).toJson().value(JsonKeys::DATA()).toObject();
+    perElement(state, [&] {
+        Zielmeldedaten read;
+        bool ok = true;
+        zielmeldedatenFromJson(payload, read, ok);
+        benchmark::DoNotOptimize(ok);
+    });
+}
+
+void readOneMore(benchmark::State &state)
+{
+    QList<Flugbahnpunkt> list = points(state.range(0));
+    QJsonArray one;
+    flugbahnpunkteToJson(one, points(1));
+    for (auto _ : state) {
+        bool ok = true;
+        flugbahnpunkteFromJson(one, list, ok);
+    }
+    benchmark::DoNotOptimize(list.size());
+}
+
 // Collects the time of every step and prints the ratios when the run ends.
 class RatioReporter : public benchmark::ConsoleReporter
 {
@@ -255,6 +335,10 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("JsonKeys::FEUERKAMPFREFERENZ", memberName);
     benchmark::RegisterBenchmark("waffensystemkennerMap.value(text)", enumByText);
     benchmark::RegisterBenchmark("waffensystemkennerMap.key(value)", enumByValue);
+    for (const auto &[name, run] : {std::pair {"growth/write_flat", writeFlat},
+             std::pair {"growth/write_nested", writeNested}, std::pair {"growth/read_flat", readFlat},
+             std::pair {"growth/read_nested", readNested}, std::pair {"growth/read_one_more", readOneMore}})
+        benchmark::RegisterBenchmark(name, run)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
