@@ -242,28 +242,29 @@ void writeNested(benchmark::State &state)
     perElement(state, [&] { benchmark::DoNotOptimize(telegram.toJson()); });
 }
 
-void readFlat(benchmark::State &state)
+// The payload of the telegram read into a fresh record.
+template <typename Telegram, typename Record>
+void readPayload(benchmark::State &state, Telegram telegram, void (*reader)(const QJsonObject &, Record &, bool &))
 {
-    ExFlugbahndaten telegram;
-    telegram.flugbahndaten.flugbahnpunkt = points(state.range(0));
     const QJsonObject payload = telegram.toJson().value(JsonKeys::DATA()).toObject();
     perElement(state, [&] {
-        Flugbahndaten read;
+        Record read;
         bool ok = true;
-        flugbahndatenFromJson(payload, read, ok);
+        reader(payload, read, ok);
         benchmark::DoNotOptimize(ok);
     });
 }
 
+void readFlat(benchmark::State &state)
+{
+    ExFlugbahndaten telegram;
+    telegram.flugbahndaten.flugbahnpunkt = points(state.range(0));
+    readPayload(state, telegram, flugbahndatenFromJson);
+}
+
 void readNested(benchmark::State &state)
 {
-    const QJsonObject payload = mission(state.range(0)).toJson().value(JsonKeys::DATA()).toObject();
-    perElement(state, [&] {
-        Zielmeldedaten read;
-        bool ok = true;
-        zielmeldedatenFromJson(payload, read, ok);
-        benchmark::DoNotOptimize(ok);
-    });
+    readPayload(state, mission(state.range(0)), zielmeldedatenFromJson);
 }
 
 void readOneMore(benchmark::State &state)
