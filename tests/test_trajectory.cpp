@@ -184,10 +184,14 @@ TEST(TrajectoryNumbers, ValuesBeyondTheIntRangeStoreZeroAndFail)
 
 TEST(TrajectoryGate, AFailureCodeReadsNothingFurtherAndLeavesTheFlag)
 {
-    for (auto code : failureCodes)
+    using F = FlugbahnberechnungFehlercode;
+    const std::pair<const char *, F> failures[] = {{"MinimaleEntfernung", F::MinimaleEntfernung},
+        {"MaximaleEntfernung", F::MaximaleEntfernung}, {"GeschossKombination", F::GeschossKombination},
+        {"Ungueltig", F::Ungueltig}};
+    for (const auto &[text, code] : failures)
         for (bool incoming : {true, false}) {
             QJsonObject payload = obj(resultPayload);
-            payload.insert(QStringLiteral("fehlercode"), FehlercodeMap.key(code));
+            payload.insert(QStringLiteral("fehlercode"), QLatin1String(text));
             Flugbahndaten r = previousResult();
             EXPECT_EQ(verdict(flugbahndatenFromJson, payload, r, incoming), incoming);
             Flugbahndaten expected = previousResult();
