@@ -56,7 +56,8 @@ TEST(BlockRecords, CopiesAreIndependent)
 
 TEST(BlockLayouts, ReadAndWriteTheLayoutAsItTravels)
 {
-    expectLayout(R"({"latitude": 53.37792, "longitude": 8.76})", place1.koordinate, koordinatefromJson, koordinateToJson);
+    expectLayout(
+        R"({"latitude": 53.37792, "longitude": 8.76})", place1.koordinate, koordinatefromJson, koordinateToJson);
     // A position with height is nested, not flat.
     expectLayout(R"({"koordinate": {"latitude": -33.5, "longitude": -70.25}, "hoehe": -4})", place2,
         koordinateMitHoeheFromJson, koordinateMitHoeheToJson);

@@ -202,7 +202,8 @@ TEST(FireCommand, ReadsBothListsAndAppends)
     f.wirkmittel.resize(1);
     f.wirkmittelRakete.resize(1);
     bool ok = true;
-    feuerkommandoFromJson(fireCommand(QJsonArray {tubeEffectorPayload(), tubeEffectorPayload()}, QJsonArray {obj(rocketJson)}), f, ok);
+    feuerkommandoFromJson(
+        fireCommand(QJsonArray {tubeEffectorPayload(), tubeEffectorPayload()}, QJsonArray {obj(rocketJson)}), f, ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(f.verein, QStringLiteral("AB7X"));
     EXPECT_EQ(f.typ, L26_EffectingSystemType::Mars);
@@ -229,9 +230,11 @@ TEST(FireCommand, Verdicts)
         {"no lists, false on entry", QJsonValue::Undefined, QJsonValue::Undefined, false, false, 0, 0},
         {"null lists", QJsonValue::Null, QJsonValue::Null, true, true, 0, 0},
         {"lists that are no arrays", QStringLiteral("x"), QJsonObject {}, true, true, 0, 0},
-        {"complete, false on entry", QJsonArray {tubeEffectorPayload()}, QJsonArray {obj(rocketJson)}, false, false, 1, 1},
+        {"complete, false on entry", QJsonArray {tubeEffectorPayload()}, QJsonArray {obj(rocketJson)}, false, false, 1,
+            1},
         {"bad tube, good rocket", QJsonArray {badTube}, QJsonArray {obj(rocketJson)}, true, false, 1, 1},
-        {"bad tube before a good one", QJsonArray {badTube, tubeEffectorPayload()}, QJsonValue::Undefined, true, false, 2, 0},
+        {"bad tube before a good one", QJsonArray {badTube, tubeEffectorPayload()}, QJsonValue::Undefined, true, false,
+            2, 0},
         {"good rocket after a bad one", QJsonValue::Undefined, QJsonArray {badRocket, obj(rocketJson)}, true, false, 0,
             2},
         {"items that are no objects", QJsonArray {17}, QJsonArray {QJsonValue::Null}, true, false, 1, 1},

@@ -318,16 +318,16 @@ TEST(Lists, EveryItemIsAppendedAndEveryItemCounts)
 {
     Outer o;
     bool ok = true;
-    outerFromJson(obj(R"({"a": 1, "inner": {"a": "", "b": 0, "c": 0}, "items": [17, {"a": "v", "b": 2, "c": 0}]})"), o,
-        ok);
+    outerFromJson(
+        obj(R"({"a": 1, "inner": {"a": "", "b": 0, "c": 0}, "items": [17, {"a": "v", "b": 2, "c": 0}]})"), o, ok);
     EXPECT_FALSE(ok) << "the failing first item is not hidden by the good last one";
     ASSERT_EQ(o.items.size(), 2);
     EXPECT_EQ(o.items[0].a, QString()) << "a non-object item is read as the empty object: record defaults";
     EXPECT_EQ(o.items[0].b, 0);
     EXPECT_EQ(o.items[1].a, QStringLiteral("v"));
 
-    outerFromJson(obj(R"({"a": 1, "inner": {"a": "", "b": 0, "c": 0}, "items": [17, {"a": "v", "b": 2, "c": 0}]})"), o,
-        ok);
+    outerFromJson(
+        obj(R"({"a": 1, "inner": {"a": "", "b": 0, "c": 0}, "items": [17, {"a": "v", "b": 2, "c": 0}]})"), o, ok);
     EXPECT_EQ(o.items.size(), 4) << "lists only grow";
 
     ok = true;

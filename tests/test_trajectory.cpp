@@ -185,9 +185,9 @@ TEST(TrajectoryNumbers, ValuesBeyondTheIntRangeStoreZeroAndFail)
 TEST(TrajectoryGate, AFailureCodeReadsNothingFurtherAndLeavesTheFlag)
 {
     using F = FlugbahnberechnungFehlercode;
-    const std::pair<const char *, F> failures[] = {{"MinimaleEntfernung", F::MinimaleEntfernung},
-        {"MaximaleEntfernung", F::MaximaleEntfernung}, {"GeschossKombination", F::GeschossKombination},
-        {"Ungueltig", F::Ungueltig}};
+    const std::pair<const char *, F> failures[]
+        = {{"MinimaleEntfernung", F::MinimaleEntfernung}, {"MaximaleEntfernung", F::MaximaleEntfernung},
+            {"GeschossKombination", F::GeschossKombination}, {"Ungueltig", F::Ungueltig}};
     for (const auto &[text, code] : failures)
         for (bool incoming : {true, false}) {
             QJsonObject payload = obj(resultPayload);
