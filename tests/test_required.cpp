@@ -1,7 +1,7 @@
 // Required members: every reader that tests members for presence, each of its required members taken
-// away in turn from a complete payload. The reader must fail and leave its record exactly as it was,
-// which also shows a required member that only fails later as a number: it would be read, and the
-// record would change.
+// away in turn from a complete payload. The reader must fail and leave its record exactly as it was.
+// The untouched record is what shows a reader that stopped requiring a number: without the member it
+// still fails, but only after it has read everything else.
 
 #include "codec_support.h"
 
@@ -92,15 +92,14 @@ struct Required {
 #define READER(name) #name, intoMarked(name)
 
 // The readers and their required members, in the order they are tested; the complete payloads are
-// the golden payloads of the samples and parts of them.
+// the golden payloads of the samples and objects inside them.
 std::vector<Required> requiredMembers()
 {
     const QJsonObject planning = fixture("generateEXFQBABBFK");
     const QJsonObject firingPosition = fixture("generateStellungsmeldungFS");
     const QJsonObject reconnaissance = fixture("generateErkundungsergebnisse");
     const QJsonObject request = fixture("generateFlugbahnberechnung");
-    const char *const tube = "feuerkommando/wirkmittel/0";
-    const QJsonObject effector = at(planning, tube);
+    const QJsonObject effector = at(planning, "feuerkommando/wirkmittel/0");
     return {
         {READER(anBestaetigungsdatenFromJson), fixture("generateConnectResponseMessage"), {"error"}},
         {READER(koordinatefromJson), at(planning, "zieldaten/koordinate/koordinate"), {"latitude", "longitude"}},
