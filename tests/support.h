@@ -71,7 +71,8 @@ inline QJsonObject fixture(const char *name)
 
 } // namespace yratest
 
-// Field-wise equality of every record, for round trips. The library itself defines no comparison.
+// Every record field by field: equality for round trips (the library itself defines no comparison),
+// and access to each field for tests that fill them all.
 namespace KorvuJson {
 
 #define YRA_FIELDS(Record, ...)                                                                                        \
