@@ -1,10 +1,12 @@
 #ifndef YRA_TESTS_SUPPORT_H
 #define YRA_TESTS_SUPPORT_H
 
-// Shared by the tests: JSON from text, field-wise equality and printing of records.
+// Shared by the tests: JSON from text and from the golden payloads, field-wise equality and printing of
+// records.
 
 #include "telegrams.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QString>
 
@@ -54,13 +56,31 @@ inline std::string compact(const QJsonObject &o)
     return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
 }
 
+// The golden payload of a sample, as compact text: tests/fixtures/payloads/<name>.json.
+inline QByteArray fixtureText(const QString &name)
+{
+    QFile file(QStringLiteral(YRA_FIXTURES_DIR "/payloads/") + name + QStringLiteral(".json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    return file.readAll().trimmed();
+}
+
+inline QJsonObject fixture(const char *name)
+{
+    return obj(fixtureText(QString::fromLatin1(name)).constData());
+}
+
 } // namespace yratest
 
-// Field-wise equality of every record, for round trips. The library itself defines no comparison.
+// Every record field by field: equality for round trips (the library itself defines no comparison),
+// and access to each field for tests that fill them all.
 namespace KorvuJson {
 
 #define YRA_FIELDS(Record, ...)                                                                                        \
     inline auto fields(const Record &r)                                                                                \
+    {                                                                                                                  \
+        return std::tie(__VA_ARGS__);                                                                                  \
+    }                                                                                                                  \
+    inline auto fields(Record &r)                                                                                      \
     {                                                                                                                  \
         return std::tie(__VA_ARGS__);                                                                                  \
     }

@@ -14,77 +14,9 @@ using yratest::obj;
 
 namespace {
 
+// The two positions of sampleTarget().
 const KoordinateMitHoehe place1 {{53.37792, 8.76}, 22};
 const KoordinateMitHoehe place2 {{-33.5, -70.25}, -4};
-
-Zieldaten sampleTarget()
-{
-    Zieldaten z;
-    z.nummer = 7;
-    z.geometrie = L4_TargetGeometry::Radial;
-    z.koordinate = place1;
-    z.relativKoordinate = place2;
-    z.breiteRadius = 300;
-    z.tiefe = 150;
-    z.zielachse = 1200;
-    z.zog = 7;
-    z.elemente = 4;
-    z.typ = QStringLiteral("PERS");
-    z.subTyp = QStringLiteral("APERS");
-    return z;
-}
-
-// A complete target as it travels; the tests below take members away or change them.
-const char *const targetJson = R"({"nummer": 7, "geometrie": "R",
-    "koordinate": {"koordinate": {"latitude": 53.37792, "longitude": 8.76}, "hoehe": 22},
-    "relativKoordinate": {"koordinate": {"latitude": -33.5, "longitude": -70.25}, "hoehe": -4},
-    "breiteRadius": 300, "tiefe": 150, "zielachse": 1200, "zog": 7, "elemente": 4,
-    "typ": "PERS", "subTyp": "APERS"})";
-
-// Sets the member at a slash-separated path (array items by index); an undefined value removes it.
-QJsonValue edited(const QJsonValue &node, QStringList path, const QJsonValue &value)
-{
-    const QString head = path.takeFirst();
-    if (node.isArray()) {
-        QJsonArray a = node.toArray();
-        const int i = head.toInt();
-        if (!path.isEmpty())
-            a[i] = edited(a.at(i), path, value);
-        else if (value.isUndefined())
-            a.removeAt(i);
-        else
-            a[i] = value;
-        return a;
-    }
-    QJsonObject o = node.toObject();
-    if (!path.isEmpty())
-        o.insert(head, edited(o.value(head), path, value));
-    else if (value.isUndefined())
-        o.remove(head);
-    else
-        o.insert(head, value);
-    return o;
-}
-
-QJsonObject edited(const QJsonObject &o, const char *path, const QJsonValue &value)
-{
-    return edited(QJsonValue(o), QString::fromLatin1(path).split(QLatin1Char('/')), value).toObject();
-}
-
-QJsonObject withoutAt(const QJsonObject &o, const char *path) // path: members joined by /
-{
-    return edited(o, path, QJsonValue(QJsonValue::Undefined));
-}
-
-template <typename Record>
-void expectRoundTrip(const Record &record, RecordWriter<Record> writer, RecordReader<Record> reader)
-{
-    Record back;
-    bool ok = true;
-    reader(written(record, writer), back, ok);
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(back, record);
-}
 
 } // namespace
 
@@ -120,45 +52,38 @@ TEST(BlockRecords, CopiesAreIndependent)
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Writers: the exact layout, and a reader that reads it back.
+// Layouts: each record read from the text as it travels, and written as that text.
 
-TEST(BlockWriters, WriteTheLayoutAsItTravels)
+TEST(BlockLayouts, ReadAndWriteTheLayoutAsItTravels)
 {
-    const Zeitangabe_DTG dtg {25, 59, 1, 31, 13, 2025, QStringLiteral("Z"), QStringLiteral("A1"), QStringLiteral("Ä")};
-    const struct {
-        const char *name;
-        QJsonObject got;
-        const char *expected;
-    } cases[] = {
-        {"Koordinate", written(place1.koordinate, koordinateToJson), R"({"latitude": 53.37792, "longitude": 8.76})"},
-        {"KoordinateMitHoehe is nested", written(place1, koordinateMitHoeheToJson),
-            R"({"koordinate": {"latitude": 53.37792, "longitude": 8.76}, "hoehe": 22})"},
-        {"Zeitangabe_DTG", written(dtg, zeitangabe_DTGToJson),
-            R"({"stunden": 25, "minuten": 59, "sekunden": 1, "tag": 31, "monat": 13, "jahr": 2025,
-                "zvz": "Z", "zds": "A1", "zdm": "Ä"})"},
-        {"default Einheit", written(Einheit {}, einheitToJson), R"({"verein": "", "r": 0, "oi": ""})"},
-        {"Einheit", written(Einheit {QStringLiteral("AB7X"), -2, L19_Oi::Empty}, einheitToJson),
-            R"({"verein": "AB7X", "r": -2, "oi": "Empty"})"},
-        {"Geschoss",
-            written(Geschoss {QStringLiteral("Mine DM72"), QStringLiteral("3"), QStringLiteral("DM52"), 12},
-                geschossToJson),
-            R"({"geschosssorte": "Mine DM72", "ladung": "3", "zuender": "DM52", "anzahl": 12})"},
-        {"Wirkungsbereich", written(Wirkungsbereich {6400, -300, 300}, wirkungsbereichToJson),
-            R"({"grundrichtung": 6400, "links": -300, "rechts": 300})"},
-        {"Zieldaten", written(sampleTarget(), zieldatenToJson), targetJson},
-        {"Erkundungseinheit: r travels as einheit",
-            written(Erkundungseinheit {QStringLiteral("AB7X"), 5}, erkundungseinheitToJson),
-            R"({"verein": "AB7X", "einheit": 5})"},
-        {"Erkundungsstellungen",
-            written(Erkundungsstellungen {{place1, place2}, {3200, 100, 200}}, erkundungsstellungenToJson),
-            R"({"waffenplaetze": [{"koordinate": {"latitude": 53.37792, "longitude": 8.76}, "hoehe": 22},
-                                  {"koordinate": {"latitude": -33.5, "longitude": -70.25}, "hoehe": -4}],
-                "wirkungsbereich": {"grundrichtung": 3200, "links": 100, "rechts": 200}})"},
-        {"no weapon place", written(Erkundungsstellungen {}, erkundungsstellungenToJson),
-            R"({"waffenplaetze": [], "wirkungsbereich": {"grundrichtung": 0, "links": 0, "rechts": 0}})"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(c.got, obj(c.expected)) << c.name;
+    expectLayout(
+        R"({"latitude": 53.37792, "longitude": 8.76})", place1.koordinate, koordinatefromJson, koordinateToJson);
+    // A position with height is nested, not flat.
+    expectLayout(R"({"koordinate": {"latitude": -33.5, "longitude": -70.25}, "hoehe": -4})", place2,
+        koordinateMitHoeheFromJson, koordinateMitHoeheToJson);
+    expectLayout(R"({"stunden": 25, "minuten": 59, "sekunden": 1, "tag": 31, "monat": 13, "jahr": 2025,
+                     "zvz": "Z", "zds": "A1", "zdm": "Ä"})",
+        Zeitangabe_DTG {25, 59, 1, 31, 13, 2025, QStringLiteral("Z"), QStringLiteral("A1"), QStringLiteral("Ä")},
+        zeitangabe_DTGFromJson, zeitangabe_DTGToJson);
+    expectLayout(R"({"verein": "", "r": 0, "oi": ""})", Einheit {}, einheitfromJson, einheitToJson);
+    expectLayout(R"({"verein": "AB7X", "r": -2, "oi": "Empty"})", Einheit {QStringLiteral("AB7X"), -2, L19_Oi::Empty},
+        einheitfromJson, einheitToJson);
+    expectLayout(R"({"geschosssorte": "Mine DM72", "ladung": "", "zuender": "DM52", "anzahl": 12})",
+        Geschoss {QStringLiteral("Mine DM72"), QString(), QStringLiteral("DM52"), 12}, geschossfromJson,
+        geschossToJson);
+    expectLayout(R"({"grundrichtung": -2147483648, "links": -300, "rechts": 2147483647})",
+        Wirkungsbereich {INT_MIN, -300, INT_MAX}, wirkungsbereichFromJson, wirkungsbereichToJson);
+    expectLayout(targetJson, sampleTarget(), zieldatenfromJson, zieldatenToJson);
+    // The unit number of a reconnaissance unit travels as "einheit".
+    expectLayout(R"({"verein": "AB7X", "einheit": 5})", Erkundungseinheit {QStringLiteral("AB7X"), 5},
+        erkundungseinheitFromJson, erkundungseinheitToJson);
+    expectLayout(R"({"waffenplaetze": [{"koordinate": {"latitude": 53.37792, "longitude": 8.76}, "hoehe": 22},
+                                       {"koordinate": {"latitude": -33.5, "longitude": -70.25}, "hoehe": -4}],
+                     "wirkungsbereich": {"grundrichtung": 3200, "links": 100, "rechts": 200}})",
+        Erkundungsstellungen {{place1, place2}, {3200, 100, 200}}, erkundungsstellungenFromJson,
+        erkundungsstellungenToJson);
+    expectLayout(R"({"waffenplaetze": [], "wirkungsbereich": {"grundrichtung": 0, "links": 0, "rechts": 0}})",
+        Erkundungsstellungen {}, erkundungsstellungenFromJson, erkundungsstellungenToJson);
 }
 
 TEST(BlockWriters, AGeometryWithoutTextIsWrittenEmpty)
@@ -175,31 +100,6 @@ TEST(BlockWriters, ReplaceTheirOwnMembersAndKeepOthers)
     QJsonObject o = obj(R"({"verein": "old", "einheit": "x", "extra": [1]})");
     einheitToJson(o, Einheit {QStringLiteral("new"), 1, L19_Oi::L});
     EXPECT_EQ(o, obj(R"({"verein": "new", "r": 1, "oi": "L", "einheit": "x", "extra": [1]})"));
-}
-
-TEST(BlockRoundTrips, WriterThenReaderGivesAnEqualRecord)
-{
-    expectRoundTrip(place2.koordinate, koordinateToJson, koordinatefromJson);
-    expectRoundTrip(place1, koordinateMitHoeheToJson, koordinateMitHoeheFromJson);
-    expectRoundTrip(
-        Zeitangabe_DTG {25, 59, 1, 31, 13, 2025, QStringLiteral("Z"), QStringLiteral("A1"), QStringLiteral("Ä")},
-        zeitangabe_DTGToJson, zeitangabe_DTGFromJson);
-    expectRoundTrip(Geschoss {QStringLiteral("Leucht DM116"), QString(), QStringLiteral("DM93"), -1}, geschossToJson,
-        geschossfromJson);
-    expectRoundTrip(Wirkungsbereich {INT_MIN, 0, INT_MAX}, wirkungsbereichToJson, wirkungsbereichFromJson);
-    expectRoundTrip(sampleTarget(), zieldatenToJson, zieldatenfromJson);
-    expectRoundTrip(Erkundungseinheit {QStringLiteral("AB7X"), 5}, erkundungseinheitToJson, erkundungseinheitFromJson);
-    expectRoundTrip(Erkundungsstellungen {{place1, place2}, {3200, 100, 200}}, erkundungsstellungenToJson,
-        erkundungsstellungenFromJson);
-
-    // Every enumerator that has a text comes back as itself.
-    for (auto it = ortsIdMap.cbegin(); it != ortsIdMap.cend(); ++it)
-        expectRoundTrip(Einheit {QStringLiteral("AB7X"), 3, it.value()}, einheitToJson, einheitfromJson);
-    Zieldaten z = sampleTarget();
-    for (auto it = zielgeometrieMap.cbegin(); it != zielgeometrieMap.cend(); ++it) {
-        z.geometrie = it.value();
-        expectRoundTrip(z, zieldatenToJson, zieldatenfromJson);
-    }
 }
 
 TEST(BlockRoundTrips, AnEnumeratorWithoutTextComesBackUnknown)
@@ -312,13 +212,13 @@ TEST(ZieldatenReader, AbsentRequiredMemberLeavesTheRecordButAbsentZogFailsAfterA
     Zieldaten z;
     z.typ = QStringLiteral("old");
     bool ok = true;
-    zieldatenfromJson(withoutAt(obj(targetJson), "typ"), z, ok);
+    zieldatenfromJson(without(obj(targetJson), "typ"), z, ok);
     EXPECT_FALSE(ok);
     EXPECT_EQ(z.nummer, 0);
     EXPECT_EQ(z.typ, QStringLiteral("old"));
 
     z.zog = 5;
-    zieldatenfromJson(withoutAt(obj(targetJson), "zog"), z, ok);
+    zieldatenfromJson(without(obj(targetJson), "zog"), z, ok);
     EXPECT_FALSE(ok) << "zog is not required but is read as a number";
     Zieldaten expected = sampleTarget();
     expected.zog = 0;
@@ -331,14 +231,14 @@ TEST(ZieldatenReader, NoFailureIsLost)
     // rest of the target is still read.
     Zieldaten z;
     bool ok = true;
-    zieldatenfromJson(edited(obj(targetJson), "nummer", QStringLiteral("7")), z, ok);
+    zieldatenfromJson(with(obj(targetJson), "nummer", QStringLiteral("7")), z, ok);
     EXPECT_FALSE(ok);
     EXPECT_EQ(z.nummer, 0);
     EXPECT_EQ(z.relativKoordinate, place2);
 
     z = Zieldaten {};
     ok = true;
-    zieldatenfromJson(edited(obj(targetJson), "koordinate", QJsonObject()), z, ok);
+    zieldatenfromJson(with(obj(targetJson), "koordinate", QJsonObject()), z, ok);
     EXPECT_FALSE(ok);
     EXPECT_EQ(z.koordinate, KoordinateMitHoehe {});
     EXPECT_EQ(z.relativKoordinate, place2);
@@ -369,7 +269,7 @@ TEST(ZieldatenReader, EachPositionIsReadFromItsOwnZeroedScratch)
         z.koordinate = {{9.0, 9.0}, 9};
         z.relativKoordinate = {{8.0, 8.0}, 8};
         bool ok = true;
-        zieldatenfromJson(edited(obj(targetJson), c.path, c.value), z, ok);
+        zieldatenfromJson(with(obj(targetJson), c.path, c.value), z, ok);
         EXPECT_FALSE(ok) << c.name;
         EXPECT_EQ(z.koordinate, c.koordinate) << c.name;
         EXPECT_EQ(z.relativKoordinate, c.relativ) << c.name;
@@ -433,17 +333,8 @@ struct ReaderSpec {
     std::vector<const char *> reals;
     std::vector<const char *> integers;
     std::vector<const char *> records;
-    std::function<void(const QJsonObject &, bool &)> read;
+    Verdict verdict;
 };
-
-template <typename Record>
-std::function<void(const QJsonObject &, bool &)> intoFresh(RecordReader<Record> reader)
-{
-    return [reader](const QJsonObject &data, bool &ok) {
-        Record record;
-        reader(data, record, ok);
-    };
-}
 
 const char *const positionJson = R"({"koordinate": {"latitude": 1.5, "longitude": 2.5}, "hoehe": 3})";
 
@@ -451,23 +342,23 @@ std::vector<ReaderSpec> readerSpecs()
 {
     return {
         {"koordinate", R"({"latitude": 1.5, "longitude": 2.5})", false, {"latitude", "longitude"},
-            {"latitude", "longitude"}, {}, {}, intoFresh(koordinatefromJson)},
+            {"latitude", "longitude"}, {}, {}, verdictOf(koordinatefromJson)},
         {"koordinateMitHoehe", positionJson, false,
             {"koordinate", "hoehe", "koordinate/latitude", "koordinate/longitude"},
             {"koordinate/latitude", "koordinate/longitude"}, {"hoehe"}, {"koordinate"},
-            intoFresh(koordinateMitHoeheFromJson)},
+            verdictOf(koordinateMitHoeheFromJson)},
         {"zeitangabe_DTG",
             R"({"stunden": 1, "minuten": 2, "sekunden": 3, "tag": 4, "monat": 5, "jahr": 6,
                 "zvz": "a", "zds": "b", "zdm": "c"})",
             true, {"stunden", "minuten", "sekunden", "tag", "monat", "jahr"}, {},
-            {"stunden", "minuten", "sekunden", "tag", "monat", "jahr"}, {}, intoFresh(zeitangabe_DTGFromJson)},
+            {"stunden", "minuten", "sekunden", "tag", "monat", "jahr"}, {}, verdictOf(zeitangabe_DTGFromJson)},
         {"einheit", R"({"verein": "AB7X", "r": 2, "oi": "F3"})", false, {"verein", "r", "oi"}, {}, {"r"}, {},
-            intoFresh(einheitfromJson)},
+            verdictOf(einheitfromJson)},
         {"geschoss", R"({"geschosssorte": "a", "ladung": "b", "zuender": "c", "anzahl": 4})", false,
-            {"geschosssorte", "ladung", "zuender", "anzahl"}, {}, {"anzahl"}, {}, intoFresh(geschossfromJson)},
+            {"geschosssorte", "ladung", "zuender", "anzahl"}, {}, {"anzahl"}, {}, verdictOf(geschossfromJson)},
         {"wirkungsbereich", R"({"grundrichtung": 1, "links": 2, "rechts": 3})", false,
             {"grundrichtung", "links", "rechts"}, {}, {"grundrichtung", "links", "rechts"}, {},
-            intoFresh(wirkungsbereichFromJson)},
+            verdictOf(wirkungsbereichFromJson)},
         {"zieldaten", targetJson, false,
             {"nummer", "geometrie", "koordinate", "relativKoordinate", "breiteRadius", "tiefe", "zielachse", "zog",
                 "elemente", "typ", "subTyp", "koordinate/hoehe", "koordinate/koordinate/latitude",
@@ -477,9 +368,9 @@ std::vector<ReaderSpec> readerSpecs()
             {"nummer", "koordinate/hoehe", "relativKoordinate/hoehe", "breiteRadius", "tiefe", "zielachse", "zog",
                 "elemente"},
             {"koordinate", "relativKoordinate", "koordinate/koordinate", "relativKoordinate/koordinate"},
-            intoFresh(zieldatenfromJson)},
+            verdictOf(zieldatenfromJson)},
         {"erkundungseinheit", R"({"verein": "AB7X", "einheit": 5})", false, {"verein", "einheit"}, {}, {"einheit"}, {},
-            intoFresh(erkundungseinheitFromJson)},
+            verdictOf(erkundungseinheitFromJson)},
         {"erkundungsstellungen",
             R"({"waffenplaetze": [{"koordinate": {"latitude": 1.5, "longitude": 2.5}, "hoehe": 3},
                                   {"koordinate": {"latitude": 4.5, "longitude": 5.5}, "hoehe": 6}],
@@ -491,15 +382,8 @@ std::vector<ReaderSpec> readerSpecs()
             {"waffenplaetze/0/hoehe", "waffenplaetze/1/hoehe", "wirkungsbereich/grundrichtung", "wirkungsbereich/links",
                 "wirkungsbereich/rechts"},
             {"waffenplaetze/0", "waffenplaetze/1/koordinate", "wirkungsbereich"},
-            intoFresh(erkundungsstellungenFromJson)},
+            verdictOf(erkundungsstellungenFromJson)},
     };
-}
-
-bool verdict(const ReaderSpec &spec, const QJsonObject &data, bool incoming = true)
-{
-    bool ok = incoming;
-    spec.read(data, ok);
-    return ok;
 }
 
 } // namespace
@@ -507,9 +391,9 @@ bool verdict(const ReaderSpec &spec, const QJsonObject &data, bool incoming = tr
 TEST(BlockBadInput, TheValidObjectReadsTrueFromEitherIncomingFlag)
 {
     for (const ReaderSpec &spec : readerSpecs()) {
-        EXPECT_TRUE(verdict(spec, obj(spec.valid))) << spec.name;
-        EXPECT_EQ(verdict(spec, obj(spec.valid), false), !spec.lenient) << spec.name;
-        EXPECT_FALSE(verdict(spec, QJsonObject())) << spec.name;
+        EXPECT_TRUE(spec.verdict(obj(spec.valid), true)) << spec.name;
+        EXPECT_EQ(spec.verdict(obj(spec.valid), false), !spec.lenient) << spec.name;
+        EXPECT_FALSE(spec.verdict(QJsonObject(), true)) << spec.name;
     }
 }
 
@@ -517,7 +401,7 @@ TEST(BlockBadInput, AnAbsentTestedMemberFails)
 {
     for (const ReaderSpec &spec : readerSpecs())
         for (const char *path : spec.required)
-            EXPECT_FALSE(verdict(spec, withoutAt(obj(spec.valid), path))) << spec.name << ": " << path;
+            EXPECT_FALSE(spec.verdict(without(obj(spec.valid), path), true)) << spec.name << ": " << path;
 }
 
 TEST(BlockBadInput, ANumberThatIsNotAJsonNumberFails)
@@ -528,18 +412,18 @@ TEST(BlockBadInput, ANumberThatIsNotAJsonNumberFails)
     for (const ReaderSpec &spec : readerSpecs()) {
         for (const char *path : spec.reals) {
             for (const QJsonValue &v : wrongKinds)
-                EXPECT_FALSE(verdict(spec, edited(obj(spec.valid), path, v))) << spec.name << ": " << path;
+                EXPECT_FALSE(spec.verdict(with(obj(spec.valid), path, v), true)) << spec.name << ": " << path;
             for (const QJsonValue &v : beyondInt)
-                EXPECT_TRUE(verdict(spec, edited(obj(spec.valid), path, v))) << spec.name << ": " << path;
+                EXPECT_TRUE(spec.verdict(with(obj(spec.valid), path, v), true)) << spec.name << ": " << path;
         }
         for (const char *path : spec.integers) {
             for (const QJsonValue &v : wrongKinds)
-                EXPECT_FALSE(verdict(spec, edited(obj(spec.valid), path, v))) << spec.name << ": " << path;
+                EXPECT_FALSE(spec.verdict(with(obj(spec.valid), path, v), true)) << spec.name << ": " << path;
             for (const QJsonValue &v : beyondInt)
-                EXPECT_FALSE(verdict(spec, edited(obj(spec.valid), path, v)))
+                EXPECT_FALSE(spec.verdict(with(obj(spec.valid), path, v), true))
                     << spec.name << ": " << path << " = " << v.toDouble();
             for (const QJsonValue &v : {QJsonValue(2147483647.0), QJsonValue(-2147483648.0), QJsonValue(-2147483648.4)})
-                EXPECT_TRUE(verdict(spec, edited(obj(spec.valid), path, v)))
+                EXPECT_TRUE(spec.verdict(with(obj(spec.valid), path, v), true))
                     << spec.name << ": " << path << " = " << v.toDouble();
         }
     }
@@ -551,7 +435,7 @@ TEST(BlockBadInput, ANestedRecordThatIsNotAnObjectFails)
     for (const ReaderSpec &spec : readerSpecs())
         for (const char *path : spec.records)
             for (const QJsonValue &v : wrongKinds)
-                EXPECT_FALSE(verdict(spec, edited(obj(spec.valid), path, v))) << spec.name << ": " << path;
+                EXPECT_FALSE(spec.verdict(with(obj(spec.valid), path, v), true)) << spec.name << ": " << path;
 }
 
 TEST(BlockBadInput, IntegersAtTheEdgeOfTheIntRangeAreStored)
@@ -566,7 +450,7 @@ TEST(BlockBadInput, IntegersAtTheEdgeOfTheIntRangeAreStored)
         Geschoss g;
         g.anzahl = 9;
         bool ok = true;
-        geschossfromJson(edited(obj(R"({"geschosssorte": "", "ladung": "", "zuender": ""})"), "anzahl", c.in), g, ok);
+        geschossfromJson(with(obj(R"({"geschosssorte": "", "ladung": "", "zuender": ""})"), "anzahl", c.in), g, ok);
         EXPECT_EQ(ok, c.ok) << c.in;
         EXPECT_EQ(g.anzahl, c.out) << c.in;
     }
@@ -584,7 +468,7 @@ TEST(BlockBadInput, EnumerationTextsAreExactAndNeverFail)
         Einheit e;
         e.oi = L19_Oi::F9;
         bool ok = true;
-        einheitfromJson(edited(obj(R"({"verein": "", "r": 0})"), "oi", c.text), e, ok);
+        einheitfromJson(with(obj(R"({"verein": "", "r": 0})"), "oi", c.text), e, ok);
         EXPECT_TRUE(ok);
         EXPECT_EQ(e.oi, c.oi) << c.text.toString().toStdString();
     }
@@ -598,7 +482,7 @@ TEST(BlockBadInput, EnumerationTextsAreExactAndNeverFail)
     for (const auto &c : targets) {
         Zieldaten z;
         bool ok = true;
-        zieldatenfromJson(edited(obj(targetJson), "geometrie", c.text), z, ok);
+        zieldatenfromJson(with(obj(targetJson), "geometrie", c.text), z, ok);
         EXPECT_TRUE(ok);
         EXPECT_EQ(z.geometrie, c.geometrie) << c.text.toString().toStdString();
     }

@@ -19,14 +19,6 @@ const char *const rocketJson = R"({"kenner": "C3",
                  "zuenderZeit": 0, "anzahl": 6, "intervall": 2},
     "gps": "L2", "wirkzeit": 4})";
 
-const char *const tubeJson = R"({"kenner": "B1",
-    "auftreffpunkt": {"koordinate": {"latitude": 53.5, "longitude": 8.75}, "hoehe": 22},
-    "flugzeit": 31.5, "gipfelhoehe": 4200, "schussrichtung": 1234.5,
-    "geschoss": {"geschosssorte": "DM121", "ladung": "6", "ladungsNummer": 4, "zuender": "DM52",
-                 "zuenderFunktion": "AZ", "zuenderZeit": 12.5, "anzahl": 3, "intervall": 10},
-    "flugbahnpunkt": [{"zeit": 1.5, "xRelativ": 100, "yRelativ": 50.5, "zRelativ": 80}],
-    "streuung": {"laengsstreuung": 40, "seitenstreuung": 12, "laengsstreuungH": 35.5, "seitenstreuungH": 10}})";
-
 QJsonObject fireCommand(const QJsonValue &tubes, const QJsonValue &rockets)
 {
     QJsonObject o = obj(R"({"verein": "AB7X", "typ": "Mars"})");
@@ -53,10 +45,7 @@ WirkmittelFeuerkommandoRakete seededRocket()
 
 WirkmittelFeuerkommandoRakete readRocket(const QJsonObject &data, bool &ok)
 {
-    WirkmittelFeuerkommandoRakete r;
-    ok = true;
-    wirkmittelFeuerkommandoRaketeFromJson(data, r, ok);
-    return r;
+    return readFresh(wirkmittelFeuerkommandoRaketeFromJson, data, ok);
 }
 
 } // namespace
@@ -213,7 +202,8 @@ TEST(FireCommand, ReadsBothListsAndAppends)
     f.wirkmittel.resize(1);
     f.wirkmittelRakete.resize(1);
     bool ok = true;
-    feuerkommandoFromJson(fireCommand(QJsonArray {obj(tubeJson), obj(tubeJson)}, QJsonArray {obj(rocketJson)}), f, ok);
+    feuerkommandoFromJson(
+        fireCommand(QJsonArray {tubeEffectorPayload(), tubeEffectorPayload()}, QJsonArray {obj(rocketJson)}), f, ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(f.verein, QStringLiteral("AB7X"));
     EXPECT_EQ(f.typ, L26_EffectingSystemType::Mars);
@@ -227,7 +217,7 @@ TEST(FireCommand, ReadsBothListsAndAppends)
 // Lenient: the incoming flag is kept and cleared by any effector item that fails, not only the last.
 TEST(FireCommand, Verdicts)
 {
-    const QJsonObject badTube = without(obj(tubeJson), "streuung");
+    const QJsonObject badTube = without(tubeEffectorPayload(), "streuung");
     const QJsonObject badRocket = with(obj(rocketJson), "flugzeit", QStringLiteral("abc"));
     struct Case {
         const char *what;
@@ -240,9 +230,11 @@ TEST(FireCommand, Verdicts)
         {"no lists, false on entry", QJsonValue::Undefined, QJsonValue::Undefined, false, false, 0, 0},
         {"null lists", QJsonValue::Null, QJsonValue::Null, true, true, 0, 0},
         {"lists that are no arrays", QStringLiteral("x"), QJsonObject {}, true, true, 0, 0},
-        {"complete, false on entry", QJsonArray {obj(tubeJson)}, QJsonArray {obj(rocketJson)}, false, false, 1, 1},
+        {"complete, false on entry", QJsonArray {tubeEffectorPayload()}, QJsonArray {obj(rocketJson)}, false, false, 1,
+            1},
         {"bad tube, good rocket", QJsonArray {badTube}, QJsonArray {obj(rocketJson)}, true, false, 1, 1},
-        {"bad tube before a good one", QJsonArray {badTube, obj(tubeJson)}, QJsonValue::Undefined, true, false, 2, 0},
+        {"bad tube before a good one", QJsonArray {badTube, tubeEffectorPayload()}, QJsonValue::Undefined, true, false,
+            2, 0},
         {"good rocket after a bad one", QJsonValue::Undefined, QJsonArray {badRocket, obj(rocketJson)}, true, false, 0,
             2},
         {"items that are no objects", QJsonArray {17}, QJsonArray {QJsonValue::Null}, true, false, 1, 1},
@@ -298,7 +290,7 @@ TEST(FireCommand, RoundTrip)
     Feuerkommando f;
     bool ok = true;
     feuerkommandoFromJson(
-        fireCommand(QJsonArray {obj(tubeJson)}, QJsonArray {obj(rocketJson), obj(rocketJson)}), f, ok);
+        fireCommand(QJsonArray {tubeEffectorPayload()}, QJsonArray {obj(rocketJson), obj(rocketJson)}), f, ok);
     ASSERT_TRUE(ok);
     QJsonObject data;
     feuerkommandoToJson(data, f);

@@ -9,11 +9,11 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
@@ -230,6 +230,15 @@ namespace {
 
 using PlanningFiller = void (*)(ExUvraPlanning &);
 
+const struct {
+    const char *name;
+    PlanningFiller fill;
+} planningFillers[] = {
+    {"generateEXFQBABBFK", GenerateTelegrams::generateEXFQBABBFK},
+    {"generateEXFQBABBFK_Gmlrs", GenerateTelegrams::generateEXFQBABBFK_Gmlrs},
+    {"generateEXFQBABBFK_Dm72", GenerateTelegrams::generateEXFQBABBFK_Dm72},
+};
+
 void holdOtherPlanning(ExUvraPlanning &t)
 {
     WirkfeldplanungData &d = t.wirkfeldplanungData;
@@ -248,15 +257,7 @@ void holdOtherPlanning(ExUvraPlanning &t)
 
 TEST(Planning, EveryCallReplacesTheRecordApartFromTheReference)
 {
-    const struct {
-        const char *name;
-        PlanningFiller fill;
-    } fillers[] = {
-        {"generateEXFQBABBFK", GenerateTelegrams::generateEXFQBABBFK},
-        {"generateEXFQBABBFK_Gmlrs", GenerateTelegrams::generateEXFQBABBFK_Gmlrs},
-        {"generateEXFQBABBFK_Dm72", GenerateTelegrams::generateEXFQBABBFK_Dm72},
-    };
-    for (const auto &f : fillers) {
+    for (const auto &f : planningFillers) {
         ExUvraPlanning fresh;
         f.fill(fresh);
         ExUvraPlanning held;
@@ -305,20 +306,30 @@ TEST(Planning, RocketSamplesHoldOnlyTheTargetNumberAndNoRequest)
     }
 }
 
-// One bounded draw per call: "REF:" and one to six digits without leading zeros, never 1000000.
-TEST(Planning, ReferenceIsOneDrawBelowAMillion)
+// Each planning call draws its reference afresh from 0 to 999,999. Over 40,000 calls of each filler
+// the smallest draw lies below 1,000 and the largest above 998,999 unless the range is narrower: a
+// right draw misses either band with odds of e^-40. A wider range shows at once as a number of a
+// million or more. Its digits stand without leading zeros or blanks.
+TEST(Planning, ReferenceIsADrawFromZeroToBelowAMillion)
 {
-    QSet<QString> seen;
-    for (int i = 0; i < 300; ++i) {
+    const QRegularExpression anyNumber(QStringLiteral("^REF:(0|[1-9][0-9]*)$"));
+    for (const auto &f : planningFillers) {
+        qint64 lowest = LLONG_MAX;
+        qint64 highest = -1;
         ExUvraPlanning t;
-        GenerateTelegrams::generateEXFQBABBFK(t);
-        const QString reference = t.wirkfeldplanungData.feuerkampfReferenz;
-        const QRegularExpressionMatch match = referencePattern.match(reference);
-        ASSERT_TRUE(match.hasMatch()) << reference.toStdString();
-        EXPECT_LT(match.captured(1).toInt(), 1000000);
-        seen.insert(reference);
+        for (int i = 0; i < 40000; ++i) {
+            f.fill(t);
+            const QString &reference = t.wirkfeldplanungData.feuerkampfReferenz;
+            const QRegularExpressionMatch match = anyNumber.match(reference);
+            ASSERT_TRUE(match.hasMatch()) << f.name << ": " << reference.toStdString();
+            const qint64 drawn = match.captured(1).toLongLong();
+            lowest = std::min(lowest, drawn);
+            highest = std::max(highest, drawn);
+        }
+        EXPECT_LT(lowest, 1000) << f.name;
+        EXPECT_GT(highest, 998999) << f.name;
+        EXPECT_LT(highest, 1000000) << f.name;
     }
-    EXPECT_GT(seen.size(), 250) << "the reference is drawn afresh on every call";
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -558,13 +569,6 @@ QString fixtureName(const example::Sample &sample)
     return filler.left(filler.indexOf(QLatin1Char('('))); // the whole name when it takes no arguments
 }
 
-QByteArray fixture(const QString &name)
-{
-    QFile file(QStringLiteral(YRA_FIXTURES_DIR "/payloads/") + name + QStringLiteral(".json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    return file.readAll().trimmed();
-}
-
 QByteArray compactText(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -591,7 +595,7 @@ TEST(GoldenPayloads, EverySampleWritesTheTextOfItsFixture)
             payload.insert(JsonKeys::FEUERKAMPFREFERENZ(), QStringLiteral("REF:<draw>"));
         }
         const QString name = fixtureName(sample);
-        EXPECT_EQ(compactText(payload).toStdString(), fixture(name).toStdString()) << name.toStdString();
+        EXPECT_EQ(compactText(payload).toStdString(), yratest::fixtureText(name).toStdString()) << name.toStdString();
         compared.insert(name + QStringLiteral(".json"));
     }
     const QStringList files

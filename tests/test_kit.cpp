@@ -274,9 +274,16 @@ TEST(ReaderStyles, OptionalMembersAndQtConversions)
 
 TEST(SubReaders, AFailureBeforeAStrictSubReaderIsNotLost)
 {
-    Outer o;
+    // The inner object is valid on its own, so only the caller's failed "a" can make the verdict false.
+    const QJsonObject inner = obj(R"({"a": "i", "b": 1, "c": 2.5})");
+    Pair alone;
     bool ok = true;
-    outerFromJson(obj(R"({"a": "x", "inner": {"a": "i", "b": 1}})"), o, ok);
+    pairFromJson(inner, alone, ok);
+    ASSERT_TRUE(ok);
+
+    Outer o;
+    ok = true;
+    outerFromJson(QJsonObject {{A, QStringLiteral("x")}, {INNER, inner}}, o, ok);
     EXPECT_FALSE(ok) << "the strict sub-reader must not set the caller's failure back to true";
     EXPECT_EQ(o.inner.a, QStringLiteral("i")) << "and still reads its own record";
 }
@@ -303,14 +310,16 @@ TEST(Lists, EveryItemIsAppendedAndEveryItemCounts)
 {
     Outer o;
     bool ok = true;
-    outerFromJson(obj(R"({"a": 1, "inner": {"a": "", "b": 0, "c": 0}, "items": [17, {"a": "v", "b": 2}]})"), o, ok);
+    outerFromJson(
+        obj(R"({"a": 1, "inner": {"a": "", "b": 0, "c": 0}, "items": [17, {"a": "v", "b": 2, "c": 0}]})"), o, ok);
     EXPECT_FALSE(ok) << "the failing first item is not hidden by the good last one";
     ASSERT_EQ(o.items.size(), 2);
     EXPECT_EQ(o.items[0].a, QString()) << "a non-object item is read as the empty object: record defaults";
     EXPECT_EQ(o.items[0].b, 0);
     EXPECT_EQ(o.items[1].a, QStringLiteral("v"));
 
-    outerFromJson(obj(R"({"a": 1, "inner": {"a": "", "b": 0, "c": 0}, "items": [17, {"a": "v", "b": 2}]})"), o, ok);
+    outerFromJson(
+        obj(R"({"a": 1, "inner": {"a": "", "b": 0, "c": 0}, "items": [17, {"a": "v", "b": 2, "c": 0}]})"), o, ok);
     EXPECT_EQ(o.items.size(), 4) << "lists only grow";
 
     ok = true;
@@ -321,14 +330,15 @@ TEST(Lists, EveryItemIsAppendedAndEveryItemCounts)
 
 TEST(Lists, ListReaderKeepsTheIncomingFlagAndOnlyClearsIt)
 {
+    // Every item but the middle one of the last list is valid on its own.
     QList<Pair> list;
     bool ok = false;
-    readList(arr(R"([{"a": "x", "b": 1}])"), list, pairFromJson, ok);
+    readList(arr(R"([{"a": "x", "b": 1, "c": 1}])"), list, pairFromJson, ok);
     EXPECT_FALSE(ok);
     ok = true;
     readList(QJsonArray(), list, pairFromJson, ok);
     EXPECT_TRUE(ok);
-    readList(arr(R"([{"a": "x", "b": 1}, {"a": "y"}, {"a": "z", "b": 3}])"), list, pairFromJson, ok);
+    readList(arr(R"([{"a": "x", "b": 1, "c": 1}, {"a": "y"}, {"a": "z", "b": 3, "c": 3}])"), list, pairFromJson, ok);
     EXPECT_FALSE(ok);
     EXPECT_EQ(list.size(), 4);
 }

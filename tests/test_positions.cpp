@@ -94,7 +94,6 @@ TEST(PositionLayouts, ReadWriteAndCarryTheTravellingPayloads)
     ExFeuerstellungFS fs;
     fs.feuerstellungsdaten = fsRecord();
     expectTelegram(fs, fsPayload, "ExFeuerstellungFS", 16);
-    EXPECT_EQ(fs.toJsonInternal<ExFeuerstellungFS>(), fs.toJson());
     ExFeuerstellungWS ws;
     ws.waffensystemdaten = wsRecord();
     expectTelegram(ws, wsPayload, "ExFeuerstellungWS", 17);

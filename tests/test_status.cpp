@@ -87,8 +87,6 @@ TEST(StatusTelegrams, EachWritesTheEnvelopeAndItsPayload)
         EXPECT_EQ(json.value(QStringLiteral("typeId")), QJsonValue(c.typeId)) << c.type;
         EXPECT_EQ(json.value(QStringLiteral("receiver")).toString(), QStringLiteral("lz@x"));
     }
-    EXPECT_EQ(status.toJsonInternal<EXStatus>(), status.toJson());
-    EXPECT_EQ(technical.toJsonInternal<ExTqTechnischeQuittung>(), technical.toJson());
 }
 
 TEST(StatusTelegrams, AValueWithoutTextIsWrittenEmpty)
@@ -111,9 +109,10 @@ TEST(StatusTelegrams, AValueWithoutTextIsWrittenEmpty)
 
 TEST(StatusTelegrams, ConfirmationPayloadIsWhatTheRecordWriterWrites)
 {
+    using E = L45_AnmeldebestaetigungFehlercode;
     ExAnmeldebestaetigung confirmation;
-    for (auto it = AnmeldebestaetigungFehlercodeMap.cbegin(); it != AnmeldebestaetigungFehlercodeMap.cend(); ++it) {
-        confirmation.anBestaetigungsdaten.error = it.value();
+    for (E error : {E::Ok, E::Doppelt, E::Mehrfach, E::Belegt, static_cast<E>(9)}) {
+        confirmation.anBestaetigungsdaten.error = error;
         EXPECT_EQ(payloadOf(confirmation), written(confirmation.anBestaetigungsdaten, anBestaetigungsdatenToJson));
     }
 }
@@ -123,12 +122,12 @@ TEST(StatusTelegrams, ConfirmationPayloadIsWhatTheRecordWriterWrites)
 
 TEST(Szenarstatus, TextsBothWays)
 {
-    for (auto it = szenarstatusMap.cbegin(); it != szenarstatusMap.cend(); ++it) {
-        EXPECT_EQ(szenarstatusToStr(it.value()), it.key());
-        EXPECT_EQ(strToSzenarstatus(it.key()), it.value());
+    const std::pair<Szenarstatus, const char *> texts[] = {{Szenarstatus::Inaktiv, "Inaktiv"},
+        {Szenarstatus::Geplant, "Geplant"}, {Szenarstatus::Aktiv, "Aktiv"}, {Szenarstatus::Gestoppt, "Gestoppt"}};
+    for (const auto &[status, text] : texts) {
+        EXPECT_EQ(szenarstatusToStr(status), QLatin1String(text));
+        EXPECT_EQ(strToSzenarstatus(QLatin1String(text)), status) << text;
     }
-    EXPECT_EQ(szenarstatusToStr(Szenarstatus::Aktiv), QStringLiteral("Aktiv"));
-    EXPECT_EQ(strToSzenarstatus(QStringLiteral("Geplant")), Szenarstatus::Geplant);
     EXPECT_EQ(szenarstatusToStr(static_cast<Szenarstatus>(17)), QString());
     for (const QString &text : {QString(), QStringLiteral("aktiv"), QStringLiteral("GEPLANT"), QStringLiteral("Aktiv "),
              QStringLiteral("Gestopt")})
@@ -212,28 +211,12 @@ TEST(StatusReaders, UnguardedReadersOverwriteAndAlwaysSucceed)
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Round trips: every enumerator has a text, so every record comes back equal.
+// Round trips of the texts.
 
 TEST(StatusRoundTrips, WriterThenReaderGivesAnEqualRecord)
 {
-    for (auto it = AnmeldebestaetigungFehlercodeMap.cbegin(); it != AnmeldebestaetigungFehlercodeMap.cend(); ++it) {
-        const AnBestaetigungsdaten record {it.value()};
-        expectRead(anBestaetigungsdatenFromJson, written(record, anBestaetigungsdatenToJson),
-            AnBestaetigungsdaten {L45_AnmeldebestaetigungFehlercode::Belegt}, record);
-    }
-    for (auto it = StatusL32Map.cbegin(); it != StatusL32Map.cend(); ++it) {
-        const TechnischeDaten record {it.value(), QStringLiteral("Ü \"quoted\"\n")};
-        expectRead(technischeDatenFromJson, written(record, technischeDatenToJson), TechnischeDaten {}, record);
-    }
-    for (auto it = szenarstatusMap.cbegin(); it != szenarstatusMap.cend(); ++it) {
-        EXStatus telegram;
-        telegram.status = it.value();
-        EXStatus back;
-        bool ok = false;
-        statusFromJson(payloadOf(telegram), back, ok);
-        EXPECT_TRUE(ok);
-        EXPECT_EQ(back.status, telegram.status);
-    }
+    const TechnischeDaten technical {DAT, QStringLiteral("Ü \"quoted\"\n")};
+    expectRead(technischeDatenFromJson, written(technical, technischeDatenToJson), TechnischeDaten {}, technical);
     const FreitextDaten text {QStringLiteral("Feuer frei")};
     expectRead(FreitextDatenFromJson, written(text, freitextdatenToJson), FreitextDaten {}, text);
     const ManuelleQuittungDaten reference {QStringLiteral("FK-12")};

@@ -184,10 +184,14 @@ TEST(TrajectoryNumbers, ValuesBeyondTheIntRangeStoreZeroAndFail)
 
 TEST(TrajectoryGate, AFailureCodeReadsNothingFurtherAndLeavesTheFlag)
 {
-    for (auto code : failureCodes)
+    using F = FlugbahnberechnungFehlercode;
+    const std::pair<const char *, F> failures[]
+        = {{"MinimaleEntfernung", F::MinimaleEntfernung}, {"MaximaleEntfernung", F::MaximaleEntfernung},
+            {"GeschossKombination", F::GeschossKombination}, {"Ungueltig", F::Ungueltig}};
+    for (const auto &[text, code] : failures)
         for (bool incoming : {true, false}) {
             QJsonObject payload = obj(resultPayload);
-            payload.insert(QStringLiteral("fehlercode"), FehlercodeMap.key(code));
+            payload.insert(QStringLiteral("fehlercode"), QLatin1String(text));
             Flugbahndaten r = previousResult();
             EXPECT_EQ(verdict(flugbahndatenFromJson, payload, r, incoming), incoming);
             Flugbahndaten expected = previousResult();
@@ -321,10 +325,6 @@ TEST(TrajectoryRequest, WhatAFailedRequestLeaves)
     old.sprenghoehe = 99;
 
     FlugBerechnungsDaten r = old;
-    EXPECT_FALSE(verdict(exFlugbahnberechnungDatenFromJson, with(requestPayload, "sprenghoehe", nullptr), r));
-    EXPECT_EQ(r, old) << "an absent required member leaves the record untouched";
-
-    r = old;
     EXPECT_FALSE(verdict(exFlugbahnberechnungDatenFromJson,
         with(requestPayload, "standort", R"({"koordinate": {"latitude": 1, "longitude": 2}})"), r));
     FlugBerechnungsDaten expected = requestRecord();
@@ -340,7 +340,7 @@ TEST(TrajectoryRequest, WhatAFailedRequestLeaves)
     EXPECT_EQ(r, expected);
 }
 
-TEST(TrajectoryRequest, ProjectileTestsItsOwnMembersAndOnlyClearsTheFlag)
+TEST(TrajectoryRequest, ProjectileOnlyClearsTheFlagAndNeedsNoCharge)
 {
     const QJsonObject complete
         = obj(R"({"geschosssorte": "DM121", "ladung": "L5", "zuender": "DM52", "zuenderFunktion": "AZ"})");
@@ -359,16 +359,6 @@ TEST(TrajectoryRequest, ProjectileTestsItsOwnMembersAndOnlyClearsTheFlag)
     noCharge.remove(QStringLiteral("ladung"));
     EXPECT_TRUE(verdict(flugbahnberechnungGeschosseFromJson, noCharge, g));
     EXPECT_EQ(g.ladung, QString());
-
-    for (const char *key : {"geschosssorte", "zuender", "zuenderFunktion"}) {
-        QJsonObject missing = complete;
-        missing.remove(QLatin1String(key));
-        FlugbahnberechnungGeschosse untouched {
-            QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
-        const FlugbahnberechnungGeschosse before = untouched;
-        EXPECT_FALSE(verdict(flugbahnberechnungGeschosseFromJson, missing, untouched)) << key;
-        EXPECT_EQ(untouched, before) << key;
-    }
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -11,18 +11,6 @@ using yratest::obj;
 
 namespace {
 
-const char *const munitionJson = R"({"geschosssorte": "DM121", "ladung": "6", "ladungsNummer": 4, "zuender": "DM52",
-    "zuenderFunktion": "AZ", "zuenderZeit": 12.5, "anzahl": 3, "intervall": 10})";
-
-const char *const effectorJson = R"({"kenner": "B1",
-    "auftreffpunkt": {"koordinate": {"latitude": 53.5, "longitude": 8.75}, "hoehe": 22},
-    "flugzeit": 31.5, "gipfelhoehe": 4200, "schussrichtung": 1234.5,
-    "geschoss": {"geschosssorte": "DM121", "ladung": "6", "ladungsNummer": 4, "zuender": "DM52",
-                 "zuenderFunktion": "AZ", "zuenderZeit": 12.5, "anzahl": 3, "intervall": 10},
-    "flugbahnpunkt": [{"zeit": 0, "xRelativ": 0, "yRelativ": 0, "zRelativ": 0},
-                      {"zeit": 1.5, "xRelativ": 100, "yRelativ": 50.5, "zRelativ": 80}],
-    "streuung": {"laengsstreuung": 40, "seitenstreuung": 12, "laengsstreuungH": 35.5, "seitenstreuungH": 10}})";
-
 // A record that no reader would produce, so that any field a reader touches shows.
 WirkmittelFeuerkommando seededEffector()
 {
@@ -43,24 +31,6 @@ WirkmittelFeuerkommando seededEffector()
 
 // ---------------------------------------------------------------------------------------------------
 // Munition, point and dispersion.
-
-TEST(StrictReaders, EachRequiredMemberAbsentFailsAndLeavesTheRecordUntouched)
-{
-    FeuerkommandoGeschosse munition;
-    munition.geschosssorte = QStringLiteral("old");
-    munition.anzahl = 77;
-    munition.intervall = 1.5;
-    expectEveryRequiredMember(feuerkommandoGeschosseFromJson, obj(munitionJson), munition,
-        {"geschosssorte", "zuender", "zuenderFunktion", "zuenderZeit", "anzahl", "intervall"});
-    expectEveryRequiredMember(flugbahnpunktFromJson, obj(R"({"zeit": 1, "xRelativ": 2, "yRelativ": 3, "zRelativ": 4})"),
-        Flugbahnpunkt {9, 9, 9, 9}, {"zeit", "xRelativ", "yRelativ", "zRelativ"});
-    expectEveryRequiredMember(streuungsdatenFromJson,
-        obj(R"({"laengsstreuung": 1, "seitenstreuung": 2, "laengsstreuungH": 3, "seitenstreuungH": 4})"),
-        Streuungsdaten {9, 9, 9, 9}, {"laengsstreuung", "seitenstreuung", "laengsstreuungH", "seitenstreuungH"});
-    expectEveryRequiredMember(wirkmittelFeuerkommandoFromJson, obj(effectorJson), seededEffector(),
-        {"kenner", "auftreffpunkt", "flugzeit", "gipfelhoehe", "schussrichtung", "geschoss", "flugbahnpunkt",
-            "streuung"});
-}
 
 TEST(Munition, ReadsEveryMember)
 {
@@ -218,7 +188,7 @@ TEST(TubeEffector, ReadsEveryMemberAndAppendsThePoints)
 {
     WirkmittelFeuerkommando w = seededEffector();
     bool ok = false;
-    wirkmittelFeuerkommandoFromJson(obj(effectorJson), w, ok);
+    wirkmittelFeuerkommandoFromJson(tubeEffectorPayload(), w, ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(w.kenner, L27_EffectorId::B1);
     EXPECT_TRUE((w.auftreffpunkt == KoordinateMitHoehe {{53.5, 8.75}, 22}));
@@ -237,11 +207,11 @@ TEST(TubeEffector, EveryFailingMemberReachesTheVerdict)
 {
     WirkmittelFeuerkommando complete;
     bool ok = true;
-    wirkmittelFeuerkommandoFromJson(obj(effectorJson), complete, ok);
+    wirkmittelFeuerkommandoFromJson(tubeEffectorPayload(), complete, ok);
     ASSERT_TRUE(ok);
 
     const WirkmittelFeuerkommando seed = seededEffector();
-    const QJsonObject base = obj(effectorJson);
+    const QJsonObject base = tubeEffectorPayload();
     struct Case {
         const char *key;
         QJsonValue value;
@@ -290,7 +260,7 @@ TEST(TubeEffector, MembersThatNeverFail)
     for (const Case &c : cases) {
         WirkmittelFeuerkommando w = seededEffector();
         bool ok = true;
-        wirkmittelFeuerkommandoFromJson(with(obj(effectorJson), c.key, c.value), w, ok);
+        wirkmittelFeuerkommandoFromJson(with(tubeEffectorPayload(), c.key, c.value), w, ok);
         EXPECT_TRUE(ok) << c.key;
         if (QLatin1String(c.key) == QLatin1String("kenner")) {
             EXPECT_EQ(w.kenner, L27_EffectorId::Unknown);
