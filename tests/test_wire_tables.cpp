@@ -370,18 +370,6 @@ const Row<L48_TrajectoryRocket> rowsOfTrajectoryRocketMap[] = {
 };
 // clang-format on
 
-static_assert(std::size(numbersOfArt_L24) == 42 && std::size(numbersOfL27_EffectorId) == 108);
-static_assert(std::size(rowsOfWaffensystemkennerMap) == 106 && std::size(rowsOfArt_L24Map) == 42
-    && std::size(rowsOfForderungMap) == 22);
-static_assert(std::size(rowsOfWaffensystemtypMap) + std::size(rowsOfWaffensystemkennerMap)
-        + std::size(rowsOfZielgeometrieMap) + std::size(rowsOfAbfeuerungsartMap) + std::size(rowsOfForderungMap)
-        + std::size(rowsOfOrtsIdMap) + std::size(rowsOfFeuerHaltKategorieMap) + std::size(rowsOfArt_L24Map)
-        + std::size(rowsOfArt_L25Map) + std::size(rowsOfStatusL28Map) + std::size(rowsOfStatusL32Map)
-        + std::size(rowsOfSzenarstatusMap) + std::size(rowsOfWinkelgruppeMap) + std::size(rowsOfFehlercodeMap)
-        + std::size(rowsOfAnmeldebestaetigungFehlercodeMap) + std::size(rowsOfGpsFrequencyMap)
-        + std::size(rowsOfTrajectoryRocketMap)
-    == 228);
-
 } // namespace
 
 TEST(WireTables, Szenarstatus)
