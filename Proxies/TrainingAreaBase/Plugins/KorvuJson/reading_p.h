@@ -58,19 +58,6 @@ inline int toTruncated(const QJsonValue &val, bool &bOk)
     return intOrFail(toDouble(val, bOk), bOk);
 }
 
-// A member by name. Member names are ASCII, and Qt finds a Latin-1 name faster than a UTF-16 one.
-inline QJsonValue lookup(const QJsonObject &data, const QString &key)
-{
-    char latin1[64];
-    const qsizetype size = key.size();
-    if (size > qsizetype(sizeof latin1))
-        return data.value(key);
-    const QChar *text = key.constData();
-    for (qsizetype i = 0; i < size; ++i)
-        latin1[i] = char(text[i].unicode());
-    return data.value(QLatin1String(latin1, size));
-}
-
 template <typename Record>
 using RecordReader = void (*)(const QJsonObject &, Record &, bool &);
 
@@ -235,7 +222,7 @@ private:
                 return m_found[at].second;
             }
         }
-        return lookup(m_data, key);
+        return m_data.value(key);
     }
 
     const QJsonObject &m_data; // the reader's own argument, which outlives it
