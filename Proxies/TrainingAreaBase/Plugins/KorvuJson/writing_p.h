@@ -10,9 +10,11 @@
 // and every string and grows the object's storage each time, while the parser fills the storage in
 // one go. The result is the same object; tests and the fuzz target compare the two.
 //
-// One exception: a long list of records made of doubles alone (trajectory points, coordinates) is
-// built apart, element by element from a prototype object, and set into the parsed object where its
-// text would have stood.
+// Two kinds of member are set apart instead, and set into the parsed object where their text would
+// have stood: a long list of records made of doubles alone (trajectory points, coordinates), built
+// element by element from a prototype object, which is much quicker; and a whole number beyond 2^53
+// in a double, which Qt keeps as a double when it is inserted but turns into an integer whenever it
+// parses one, whatever the text, so that the two objects would differ.
 
 #include "telegrams.h"
 
@@ -165,13 +167,13 @@ struct Step {
 };
 using Path = QVarLengthArray<Step, 8>;
 
-// A list built apart, and the path from the top to the member that holds it.
+// A value set apart, and the path from the top to the member that holds it.
 struct Splice {
     Path path;
-    QJsonArray list;
+    QJsonValue value;
 };
 
-// What one writing pass builds: the text, the path to the object being written, and the lists built
+// What one writing pass builds: the text, the path to the object being written, and the values set
 // apart.
 struct Output {
     JsonText text;
@@ -217,6 +219,8 @@ public:
 
 private:
     void member(const QString &key);
+    // The member whose key was just written gets its value once the text is parsed.
+    void setApart(const QString &key, QJsonValue value);
 
     Output &m_out;
     bool m_first = true;
@@ -365,10 +369,22 @@ inline void Writer::number(const QString &key, double value)
     member(key);
     if (!std::isfinite(value))
         m_out.text.put("null", 4); // what Qt writes for them too: JSON has no NaN or infinity
-    else if (std::trunc(value) == value && std::fabs(value) < 9007199254740992.0)
-        appendNumber(m_out.text, qint64(value)); // whole numbers are common and much quicker as integers
-    else
+    else if (std::trunc(value) != value)
         appendNumber(m_out.text, value); // the shortest text that reads back as exactly this double
+    else if (std::fabs(value) <= 9007199254740992.0)
+        appendNumber(m_out.text, qint64(value)); // whole numbers are common and much quicker as integers
+    else if (value >= -9223372036854775808.0 && value < 9223372036854775808.0)
+        setApart(key, QJsonValue(value));
+    else
+        appendNumber(m_out.text, value);
+}
+
+inline void Writer::setApart(const QString &key, QJsonValue value)
+{
+    m_out.text.put("null", 4);
+    Splice splice {m_out.at, std::move(value)};
+    splice.path.append(Step {key});
+    m_out.splices.append(std::move(splice));
 }
 
 inline void Writer::boolean(const QString &key, bool value)
@@ -450,41 +466,38 @@ void Writer::list(const QString &key, const QList<Record> &values)
     member(key);
     if constexpr (Doubles<Record>::plain) {
         if (values.size() >= directListLength) {
-            m_out.text.put("null", 4); // the list built apart takes its place once the text is parsed
-            Splice splice {m_out.at, prototypeOf<Record>.list(values)};
-            splice.path.append(Step {key});
-            m_out.splices.append(std::move(splice));
+            setApart(key, prototypeOf<Record>.list(values));
             return;
         }
     }
     writeItems(m_out, key, values);
 }
 
-// Sets a list built apart at its place in the parsed text. Each object and array on the way is taken
+// Sets a value set apart at its place in the parsed text. Each object and array on the way is taken
 // out of its parent, changed while it is held only here, and put back. An item of an array is taken
 // out by leaving null in its place, not by removing it, which would shift every item after it: the
-// cost of setting a list is that of its path, however long the arrays on the way.
-inline void setAt(QJsonObject &object, const Step *step, const Step *last, const QJsonArray &list);
+// cost of setting a value is that of its path, however long the arrays on the way.
+inline void setAt(QJsonObject &object, const Step *step, const Step *last, const QJsonValue &value);
 
-inline void setAt(QJsonArray &array, const Step *step, const Step *last, const QJsonArray &list)
+inline void setAt(QJsonArray &array, const Step *step, const Step *last, const QJsonValue &value)
 {
     QJsonObject item = array.at(step->index).toObject();
     array.replace(step->index, QJsonValue());
-    setAt(item, step + 1, last, list);
+    setAt(item, step + 1, last, value);
     array.replace(step->index, item);
 }
 
-inline void setAt(QJsonObject &object, const Step *step, const Step *last, const QJsonArray &list)
+inline void setAt(QJsonObject &object, const Step *step, const Step *last, const QJsonValue &value)
 {
     if (step == last) {
-        object.insert(step->key, list);
+        object.insert(step->key, value);
     } else if (step->index < 0) {
         QJsonObject member = object.take(step->key).toObject();
-        setAt(member, step + 1, last, list);
+        setAt(member, step + 1, last, value);
         object.insert(step->key, member);
     } else {
         QJsonArray items = object.take(step->key).toArray();
-        setAt(items, step, last, list);
+        setAt(items, step, last, value);
         object.insert(step->key, items);
     }
 }
@@ -502,13 +515,13 @@ Top parsed(const JsonText &text)
         return document.array();
 }
 
-// The text parsed, with the lists built apart set in.
+// The text parsed, with the values set apart set in.
 template <typename Top>
 Top finished(const Output &out)
 {
     Top top = parsed<Top>(out.text);
     for (const Splice &splice : out.splices)
-        setAt(top, splice.path.cbegin(), splice.path.cend() - 1, splice.list);
+        setAt(top, splice.path.cbegin(), splice.path.cend() - 1, splice.value);
     return top;
 }
 
