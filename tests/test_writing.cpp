@@ -137,12 +137,11 @@ TEST(Texts, EscapesAndLongTexts)
 
 TEST(Numbers, ComeBackExactly)
 {
-    const double reals[]
-        = {0.0, 0.1, -1.5, 30.0, 53.0672, 66.03185272216797, 3134.477668706035, 1e-300, 5e-324, 2.2250738585072014e-308,
-            1.7976931348623157e308, -1.7976931348623157e308, 9007199254740993.0, 1e21, 123456789.0,
-            // Whole numbers beyond 2^53, which an inserted double keeps as a double while the parser
-            // would keep bare digits as an integer.
-            9007199254740994.0, -9007199254750992.0, 1e17, 9.2233720368547748e18, -9.2233720368547758e18};
+    const double reals[] = {0.0, 0.1, -1.5, 30.0, 53.0672, 66.03185272216797, 3134.477668706035, 1e-300, 5e-324,
+        2.2250738585072014e-308, 1.7976931348623157e308, -1.7976931348623157e308, 9007199254740993.0, 1e21, 123456789.0,
+        // Whole numbers beyond 2^53, which an inserted double keeps as a double while the parser
+        // would keep bare digits as an integer.
+        9007199254740994.0, -9007199254750992.0, 1e17, 9.2233720368547748e18, -9.2233720368547758e18};
     for (const double real : reals) {
         const Sample sample {QString(), 0, real};
         const QJsonObject json = written(sample);
