@@ -44,14 +44,15 @@ namespace {
 
 // Each text as the text of a free-text message, the numbers two at a time as a coordinate: written
 // by the record's writer, each must come back as itself, and the object must equal the one that
-// QJsonObject::insert builds.
+// QJsonObject::insert builds. The inserted object is kept and its members replaced by insert each
+// time, which spares building it anew for every value.
 void checkTexts(const QList<QString> &texts)
 {
+    static QJsonObject inserted;
     for (const QString &text : texts) {
         const FreitextDaten record {text};
         QJsonObject written;
         freitextdatenToJson(written, record);
-        QJsonObject inserted;
         inserted.insert(JsonKeys::TEXTVAL(), text);
         if (written.value(JsonKeys::TEXTVAL()).toString() != text || written != inserted)
             failText(text);
@@ -60,11 +61,11 @@ void checkTexts(const QList<QString> &texts)
 
 void checkNumbers(const QList<double> &numbers)
 {
+    static QJsonObject inserted;
     for (qsizetype i = 0; i < numbers.size(); i += 2) {
         const Koordinate record {numbers[i], i + 1 < numbers.size() ? numbers[i + 1] : 0.0};
         QJsonObject written;
         koordinateToJson(written, record);
-        QJsonObject inserted;
         inserted.insert(JsonKeys::LATITUDE(), record.latitude);
         inserted.insert(JsonKeys::LONGITUDE(), record.longitude);
         if (written.value(JsonKeys::LATITUDE()).toDouble() != record.latitude
