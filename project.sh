@@ -94,14 +94,14 @@ fuzz_build() { # fuzz_build <seconds of the bounded run>
         -DYRA_SANITIZE=address,undefined -DYRA_FUZZ_SECONDS="$1"
 }
 
-cmd_fuzz() {
+cmd_fuzz() { # one job per core; each job's log (fuzz-N.log) and any crash file land in build/fuzz
     need_packages "${BASE_PACKAGES[@]}" clang libclang-rt-14-dev
     local seconds=${1:-3600}
     fuzz_build "$seconds"
     mkdir -p build/fuzz/found
-    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        build/fuzz/fuzz/fuzz_readers -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
-        -print_final_stats=1 -jobs="$JOBS" -workers="$JOBS" build/fuzz/found fuzz/corpus
+    (cd build/fuzz && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        fuzz/fuzz_readers -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
+        -print_final_stats=1 -dict=../../fuzz/korvu.dict -jobs="$JOBS" -workers="$JOBS" found ../../fuzz/corpus)
 }
 
 case "${1:-}" in

@@ -1,171 +1,108 @@
-// Fuzz target: any JSON text a peer might send, handed to every record reader and list reader.
+// Fuzz target: a payload a peer might send, handed to one reader that the input itself picks.
 //
-// The text is parsed with QJsonDocument; the top-level value and every object and array nested in it
-// go to every reader. Each reader gets a fresh record and flag, and must leave the flag false when the
-// object lacks a member the reader requires. Each record so filled is written, read back into a fresh
-// record and written again: the two payloads must be equal, or a writer and its reader disagree.
+// The first byte of the input selects the reader (readers.h holds the table); the rest is JSON text,
+// parsed with QJsonDocument. Spending each input on one reader lets the fuzzer's coverage feedback
+// follow that reader's paths, and keeps every input cheap. Each input is checked for:
+// - every text and number in it (member names too), written by a record writer, comes back as
+//   itself and as QJsonObject::insert would hold it: the writers emit JSON text of their own and
+//   have it parsed;
+// - the chosen reader's verdict is false whenever a member it requires is absent;
+// - the record it read, written, reads back with a true verdict and writes again to the same payload.
+// The sanitizers catch the rest.
 
-#include "telegrams.h"
+#include "readers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
+#include <QString>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
+#include <unordered_set>
 
-using namespace KorvuJson;
+using namespace fuzz;
 
 namespace {
 
-[[noreturn]] void fail(const char *what, const char *reader, const QJsonObject &data)
+[[noreturn]] void failText(const QString &text)
 {
-    std::fprintf(
-        stderr, "%s: %s on %s\n", reader, what, QJsonDocument(data).toJson(QJsonDocument::Compact).constData());
+    std::fprintf(stderr, "writers: a text does not come back as itself; its UTF-16 units:");
+    for (qsizetype i = 0; i < text.size() && i < 400; ++i)
+        std::fprintf(stderr, " %04x", unsigned(text.at(i).unicode()));
+    std::fprintf(stderr, "%s\n", text.size() > 400 ? " ..." : "");
     std::abort();
 }
 
-bool lacksAny(const QJsonObject &data, std::initializer_list<const char *> required)
+[[noreturn]] void failNumbers(const Koordinate &pair)
 {
-    for (const char *key : required)
-        if (!data.contains(QLatin1String(key)))
-            return true;
-    return false;
+    std::fprintf(stderr, "writers: %.17g or %.17g does not come back as itself\n", pair.latitude, pair.longitude);
+    std::abort();
 }
 
-template <typename Record>
-void check(const char *name, const QJsonObject &data, void (*reader)(const QJsonObject &, Record &, bool &),
-    void (*writer)(QJsonObject &, const Record &), std::initializer_list<const char *> required = {})
+// Each text as the text of a free-text message, the numbers two at a time as a coordinate: written
+// by the record's writer, each must come back as itself, and the object must equal the one that
+// QJsonObject::insert builds. The inserted object is kept and its members replaced by insert each
+// time, which spares building it anew for every value.
+void checkTexts(const QList<QString> &texts)
 {
-    Record record;
-    bool ok = true;
-    reader(data, record, ok);
-    if (ok && lacksAny(data, required))
-        fail("verdict true although a required member is absent", name, data);
-    if (!writer)
-        return;
-
-    QJsonObject first;
-    writer(first, record);
-    Record again;
-    bool okAgain = true;
-    reader(first, again, okAgain);
-    QJsonObject second;
-    writer(second, again);
-    if (first != second)
-        fail("written payload does not read back to itself", name, data);
+    static QJsonObject inserted;
+    for (const QString &text : texts) {
+        const FreitextDaten record {text};
+        QJsonObject written;
+        freitextdatenToJson(written, record);
+        inserted.insert(JsonKeys::TEXTVAL(), text);
+        if (written.value(JsonKeys::TEXTVAL()).toString() != text || written != inserted)
+            failText(text);
+    }
 }
 
-// A reader whose record has no writer of its own, or that fills a telegram.
-void statusWriter(QJsonObject &data, const EXStatus &status)
+void checkNumbers(const QList<double> &numbers)
 {
-    data = EXStatus(status).toJson().value(JsonKeys::DATA()).toObject();
+    static QJsonObject inserted;
+    for (qsizetype i = 0; i < numbers.size(); i += 2) {
+        const Koordinate record {numbers[i], i + 1 < numbers.size() ? numbers[i + 1] : 0.0};
+        QJsonObject written;
+        koordinateToJson(written, record);
+        inserted.insert(JsonKeys::LATITUDE(), record.latitude);
+        inserted.insert(JsonKeys::LONGITUDE(), record.longitude);
+        if (written.value(JsonKeys::LATITUDE()).toDouble() != record.latitude
+            || written.value(JsonKeys::LONGITUDE()).toDouble() != record.longitude || written != inserted)
+            failNumbers(record);
+    }
 }
 
-void readObject(const QJsonObject &d)
+// Each distinct text and number once: a long array of one value costs one check.
+struct Met {
+    QSet<QString> texts;
+    std::unordered_set<double> numbers;
+};
+
+void collect(const QJsonValue &value, Met &met)
 {
-    check<Anmeldedaten>("anmeldedatenFromJson", d, anmeldedatenFromJson, nullptr);
-    check<Abmeldedaten>("abmeldedatenFromJson", d, abmeldedatenFromJson, nullptr);
-    check<EXStatus>("statusFromJson", d, statusFromJson, statusWriter);
-    check<AnBestaetigungsdaten>(
-        "anBestaetigungsdatenFromJson", d, anBestaetigungsdatenFromJson, anBestaetigungsdatenToJson, {"error"});
-    check<TechnischeDaten>("technischeDatenFromJson", d, technischeDatenFromJson, technischeDatenToJson);
-    check<FreitextDaten>("FreitextDatenFromJson", d, FreitextDatenFromJson, freitextdatenToJson);
-    check<ManuelleQuittungDaten>(
-        "mqManuelleQuittungDatenFromJson", d, mqManuelleQuittungDatenFromJson, mqManuelleQuittungDatenToJson);
-
-    check<Koordinate>("koordinatefromJson", d, koordinatefromJson, koordinateToJson, {"latitude", "longitude"});
-    check<KoordinateMitHoehe>(
-        "koordinateMitHoeheFromJson", d, koordinateMitHoeheFromJson, koordinateMitHoeheToJson, {"koordinate", "hoehe"});
-    check<Zeitangabe_DTG>("zeitangabe_DTGFromJson", d, zeitangabe_DTGFromJson, zeitangabe_DTGToJson);
-    check<Einheit>("einheitfromJson", d, einheitfromJson, einheitToJson, {"verein", "r", "oi"});
-    check<Geschoss>(
-        "geschossfromJson", d, geschossfromJson, geschossToJson, {"geschosssorte", "ladung", "zuender", "anzahl"});
-    check<Wirkungsbereich>("wirkungsbereichFromJson", d, wirkungsbereichFromJson, wirkungsbereichToJson);
-    check<Zieldaten>("zieldatenfromJson", d, zieldatenfromJson, zieldatenToJson,
-        {"nummer", "geometrie", "koordinate", "relativKoordinate", "breiteRadius", "tiefe", "zielachse", "elemente",
-            "typ", "subTyp"});
-    check<Erkundungseinheit>(
-        "erkundungseinheitFromJson", d, erkundungseinheitFromJson, erkundungseinheitToJson, {"verein", "einheit"});
-    check<Erkundungsstellungen>("erkundungsstellungenFromJson", d, erkundungsstellungenFromJson,
-        erkundungsstellungenToJson, {"waffenplaetze", "wirkungsbereich"});
-
-    check<WirkmittelFeuerkommando>("wirkmittelFeuerkommandoFromJson", d, wirkmittelFeuerkommandoFromJson,
-        wirkmittelFeuerkommandoToJson,
-        {"kenner", "auftreffpunkt", "flugzeit", "gipfelhoehe", "schussrichtung", "geschoss", "flugbahnpunkt",
-            "streuung"});
-    check<Flugbahnpunkt>("flugbahnpunktFromJson", d, flugbahnpunktFromJson, flugbahnpunktToJson,
-        {"zeit", "xRelativ", "yRelativ", "zRelativ"});
-    check<FeuerkommandoGeschosse>("feuerkommandoGeschosseFromJson", d, feuerkommandoGeschosseFromJson,
-        feuerkommandoGeschosseToJson,
-        {"geschosssorte", "zuender", "zuenderFunktion", "zuenderZeit", "anzahl", "intervall"});
-    check<Streuungsdaten>("streuungsdatenFromJson", d, streuungsdatenFromJson, streuungsdatenToJson,
-        {"laengsstreuung", "seitenstreuung", "laengsstreuungH", "seitenstreuungH"});
-    check<Feuerkommando>("feuerkommandoFromJson", d, feuerkommandoFromJson, feuerkommandoToJson);
-    check<WirkmittelFeuerkommandoRakete>("wirkmittelFeuerkommandoRaketeFromJson", d,
-        wirkmittelFeuerkommandoRaketeFromJson, wirkmittelFeuerkommandoRaketeToJson);
-    getFeuerkommandoRaketeEffectDurationMsec(d);
-
-    check<Wirkfelddaten>("wirkfelddatenFromJson", d, wirkfelddatenFromJson, nullptr);
-    check<Feuerkampfdaten>("feuerkampfdatenFromJson", d, feuerkampfdatenFromJson, feuerkampfdatenToJson,
-        {"feuerkampfReferenz", "verein", "kenner"});
-    check<Feuerkampfdaten>("exNichtFeuernFromJson", d, exNichtFeuernFromJson, feuerkampfdatenToJson);
-    check<Erkundungsdaten>("erkundungsdatenFromJson", d, erkundungsdatenFromJson, erkundungsdatenToJson,
-        {"feuerkommando", "koordinate", "stellungen"});
-    check<Zielmeldedaten>("zielmeldedatenFromJson", d, zielmeldedatenFromJson, zielmeldedatenToJson);
-    check<WirkfeldplanungData>("wirkfeldplanungDataFromJson", d, wirkfeldplanungDataFromJson, nullptr,
-        {"zieldaten", "abfeuerungsArt", "forderung", "dauer", "feuerkommando"});
-    check<FeuerHaltDaten>("feuerHaltDatenFromJson", d, feuerHaltDatenFromJson, feuerHaltDatenToJson);
-
-    check<Feuerstellungsdaten>(
-        "feuerstellungsdatenFromJson", d, feuerstellungsdatenFromJson, feuerstellungsdatenToJson);
-    check<Waffensystemdaten>("waffensystemdatenFromJson", d, waffensystemdatenFromJson, waffensystemdatenToJson);
-    check<Ladeplatzdaten>("ladeplatzdatenFromJson", d, ladeplatzdatenFromJson, ladeplatzdatenToJson);
-    check<Stellungswechseldaten>(
-        "stellungswechseldatenFromJson", d, stellungswechseldatenFromJson, stellungswechseldatenToJson);
-    check<Munitionsdaten>("munitionsdatenFromJson", d, munitionsdatenFromJson, nullptr);
-    check<LpMunitionsdaten>("lpMunitionsdatenFromJson", d, lpMunitionsdatenFromJson, nullptr);
-    check<Koordinierungsdaten>(
-        "koordinierungsdatenFromJson", d, koordinierungsdatenFromJson, koordinierungsdatenToJson);
-    check<Fuehrungsdaten>("fuehrungsdatenFromJson", d, fuehrungsdatenFromJson, fuehrungsdatenToJson);
-
-    check<FlugbahnberechnungGeschosse>("flugbahnberechnungGeschosseFromJson", d, flugbahnberechnungGeschosseFromJson,
-        FlugbahnberechnungGeschosseToJson, {"geschosssorte", "zuender", "zuenderFunktion"});
-    check<FlugbahndatenGeschosse>(
-        "FlugbahndatenGeschosseFromJson", d, FlugbahndatenGeschosseFromJson, FlugbahndatenGeschosseToJson);
-    check<FlugBerechnungsDaten>("exFlugbahnberechnungDatenFromJson", d, exFlugbahnberechnungDatenFromJson,
-        exFlugbahnberechnungDatenToJson,
-        {"standort", "zielkoordinate", "waffensystem", "geschoss", "sprenghoehe", "winkelgruppe"});
-    check<Flugbahndaten>("flugbahndatenFromJson", d, flugbahndatenFromJson, flugbahndatenToJson);
-}
-
-void readArray(const QJsonArray &a)
-{
-    QList<Flugbahnpunkt> points;
-    bool ok = true;
-    flugbahnpunkteFromJson(a, points, ok);
-    if (points.size() != a.size())
-        fail("list reader did not append one element per item", "flugbahnpunkteFromJson", QJsonObject());
-    QJsonArray written;
-    flugbahnpunkteToJson(written, points);
-    if (written.size() != a.size())
-        fail("list writer did not append one object per element", "flugbahnpunkteToJson", QJsonObject());
-}
-
-void walk(const QJsonValue &value)
-{
-    if (value.isObject()) {
+    switch (value.type()) {
+    case QJsonValue::String:
+        met.texts.insert(value.toString());
+        break;
+    case QJsonValue::Double:
+        met.numbers.insert(value.toDouble());
+        break;
+    case QJsonValue::Array:
+        for (const QJsonValue item : value.toArray())
+            collect(item, met);
+        break;
+    case QJsonValue::Object: {
         const QJsonObject object = value.toObject();
-        readObject(object);
-        for (const QJsonValue member : object)
-            walk(member);
-    } else if (value.isArray()) {
-        const QJsonArray array = value.toArray();
-        readArray(array);
-        for (const QJsonValue item : array)
-            walk(item);
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            met.texts.insert(it.key());
+            collect(it.value(), met);
+        }
+        break;
+    }
+    default:
+        break;
     }
 }
 
@@ -173,11 +110,25 @@ void walk(const QJsonValue &value)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QJsonDocument doc
-        = QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)));
+    if (size == 0)
+        return 0;
+    const std::vector<Reader> &table = readers();
+    const Reader &chosen = table[data[0] % table.size()];
+    const QJsonDocument doc = QJsonDocument::fromJson(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
+    QJsonValue input;
     if (doc.isObject())
-        walk(doc.object());
+        input = doc.object();
     else if (doc.isArray())
-        walk(doc.array());
+        input = doc.array();
+    else
+        return 0;
+
+    Met met;
+    collect(input, met);
+    checkTexts(met.texts.values());
+    checkNumbers(QList<double>(met.numbers.begin(), met.numbers.end()));
+
+    chosen.check(input, chosen);
     return 0;
 }
