@@ -171,6 +171,21 @@ const QMap<QString, L48_TrajectoryRocket> TrajectoryRocketMap{
 };
 // clang-format on
 
+// The writers find an enumerator's text in the reverse of its map. Each is built here, right after
+// the maps, so that it too exists from the moment the library is loaded.
+namespace {
+template <typename... Enum>
+bool reverseAll(const QMap<QString, Enum> &...maps)
+{
+    (detail::enumText(maps, Enum {}), ...);
+    return true;
+}
+[[maybe_unused]] const bool reversed
+    = reverseAll(waffensystemtypMap, waffensystemkennerMap, zielgeometrieMap, AbfeuerungsartMap, ForderungMap,
+        ortsIdMap, feuerHaltKategorieMap, art_L24Map, art_L25Map, StatusL28Map, StatusL32Map, szenarstatusMap,
+        winkelgruppeMap, FehlercodeMap, AnmeldebestaetigungFehlercodeMap, GpsFrequencyMap, TrajectoryRocketMap);
+} // namespace
+
 // ---------------------------------------------------------------------------------------------------
 // The telegram root and the envelope.
 

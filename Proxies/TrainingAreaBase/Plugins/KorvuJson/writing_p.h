@@ -75,9 +75,10 @@ void write(Writer &out, const FlugBerechnungsDaten &flugBerechnungsDaten);
 void write(Writer &out, const Flugbahndaten &flugbahndaten);
 
 // The text of an enumerator, "" when its map has none. Walking the map for every member written
-// would cost more than the rest of the member; the reverse of the map is built once, on first use,
-// and keeps the first text in the map's order where two texts share an enumerator, as QMap::key
-// does. Each enumeration has one map; any other map of it is walked as before.
+// would cost more than the rest of the member; the reverse of the map is built once (when the library
+// is loaded: telegrams.cpp asks for every map's right after the maps), and keeps the first text in the
+// map's order where two texts share an enumerator, as QMap::key does. Each enumeration has one map;
+// any other map of it is walked as before.
 template <typename Enum>
 QString enumText(const QMap<QString, Enum> &map, Enum value)
 {
