@@ -224,6 +224,49 @@ TEST(Objects, NestedRecordsAndListsAndTheEnvelope)
     EXPECT_EQ(json.value(JsonKeys::DATA()).toObject(), envelopeByInsert);
 }
 
+// A writer whose text would be too long to parse inserts member by member instead (the telegrams
+// that reach that length are in test_huge_texts). Every kind of member must come out of that road
+// as it comes out of the text.
+TEST(Objects, MemberByMemberRoadBuildsWhatTheTextBuilds)
+{
+    QList<Point> longPoints;
+    for (int i = 0; i < 9; ++i)
+        longPoints.append(Point {0.25 * i, i == 4 ? qnan : -1e18 * i});
+    const QList<Sample> samples {Sample {QStringLiteral("\"a\"\n\u0001\ufeff"), INT_MIN, 1e300},
+        Sample {QString(QChar(0xdc00)), 7, -0.0}};
+    EXConnectionTestReply t;
+    t.sender = QStringLiteral("YRA7@korvu-uebung.example");
+    const auto fill = [&](Writer &out) {
+        out.text(T, QStringLiteral("Grüße"));
+        out.number(W, INT_MAX);
+        out.number(R, 9007199254740994.0);
+        out.number(QStringLiteral("inf"), qinf);
+        out.boolean(QStringLiteral("yes"), true);
+        out.boolean(QStringLiteral("no"), false);
+        out.enumeration(QStringLiteral("named"), ortsIdMap, L19_Oi::F3);
+        out.enumeration(QStringLiteral("unnamed"), ortsIdMap, L19_Oi(-5));
+        out.numbers(Point {1.5, -2.0});
+        out.record(INNER, samples[0]);
+        out.list(ITEMS, samples);
+        out.list(QStringLiteral("long"), longPoints);
+        out.list(QStringLiteral("short"), longPoints.mid(0, 3));
+        out.list(QStringLiteral("none"), QList<Sample> {});
+        out.object(JsonKeys::DATA(), [&](Writer &inner) {
+            envelope(inner, t);
+            inner.record(INNER, yratest::Holder {longPoints});
+        });
+    };
+    const QJsonObject byText = writtenObject(fill);
+    const QJsonObject byMember = insertedObject(fill);
+    EXPECT_EQ(byMember, byText);
+    EXPECT_EQ(QJsonDocument(byMember).toJson(), QJsonDocument(byText).toJson());
+    EXPECT_EQ(byMember.size(), 16);
+
+    QJsonArray appended;
+    appendAll(appended, samples);
+    EXPECT_EQ(insertedItems(samples), appended);
+}
+
 // Long lists of plain numbers are built apart from the text and set in afterwards: they must land
 // exactly where the text would have put them, at any depth and inside arrays.
 TEST(Objects, LongListsOfPlainNumbersSitWhereTheirTextWouldHave)

@@ -15,6 +15,11 @@
 // element by element from a prototype object, which is much quicker; and a whole number beyond 2^53
 // in a double, which Qt keeps as a double when it is inserted but turns into an integer whenever it
 // parses one, whatever the text, so that the two objects would differ.
+//
+// Qt's parser takes no document of 2^31 bytes or more, and a text that long is not hard to reach: a
+// free text of 358 million control characters, each written as a six-byte escape, is one. Such a
+// writer starts again and inserts member by member, the slow way, so that it never hands back less
+// than it was given.
 
 #include "telegrams.h"
 
@@ -28,6 +33,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -182,11 +188,13 @@ struct Output {
     QVarLengthArray<Splice, 2> splices;
 };
 
-// Appends the members of one JSON object as compact text. Every member is always written.
+// Appends the members of one JSON object as compact text, or inserts them into an object when the
+// text would be too long to parse. Every member is always written.
 class Writer
 {
 public:
-    explicit Writer(Output &out) : m_out(out) { }
+    explicit Writer(Output &out) : m_out(&out) { }
+    explicit Writer(QJsonObject &members) : m_members(&members) { }
 
     void text(const QString &key, const QString &value);
     void number(const QString &key, int value);
@@ -223,9 +231,29 @@ private:
     // The member whose key was just written gets its value once the text is parsed.
     void setApart(const QString &key, QJsonValue value);
 
-    Output &m_out;
+    Output *m_out = nullptr;
+    QJsonObject *m_members = nullptr; // set instead of m_out on the member-by-member road
     bool m_first = true;
 };
+
+// The member-by-member road: what fill sets, inserted into an object.
+template <typename Fill>
+QJsonObject insertedObject(Fill fill)
+{
+    QJsonObject members;
+    Writer out(members);
+    fill(out);
+    return members;
+}
+
+template <typename Record>
+QJsonArray insertedItems(const QList<Record> &values)
+{
+    QJsonArray items;
+    for (const Record &value : values)
+        items.append(insertedObject([&value](Writer &item) { write(item, value); }));
+    return items;
+}
 
 // An object whose members fill sets, at the place the path of out names.
 template <typename Fill>
@@ -345,76 +373,100 @@ inline void appendNumber(JsonText &out, Number value)
     out.commit(std::to_chars(p, p + 32, value).ptr);
 }
 
+// A double as the value of a member: null where JSON has no number, as the text writer writes it.
+inline QJsonValue numberValue(double value)
+{
+    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+}
+
 inline void Writer::member(const QString &key)
 {
     if (!m_first)
-        m_out.text.put(',');
+        m_out->text.put(',');
     m_first = false;
-    appendKey(m_out.text, key);
+    appendKey(m_out->text, key);
 }
 
 inline void Writer::text(const QString &key, const QString &value)
 {
+    if (m_members) {
+        m_members->insert(key, value);
+        return;
+    }
     member(key);
-    appendString(m_out.text, value);
+    appendString(m_out->text, value);
 }
 
 inline void Writer::number(const QString &key, int value)
 {
+    if (m_members) {
+        m_members->insert(key, value);
+        return;
+    }
     member(key);
-    appendNumber(m_out.text, value);
+    appendNumber(m_out->text, value);
 }
 
 inline void Writer::number(const QString &key, double value)
 {
+    if (m_members) {
+        m_members->insert(key, numberValue(value));
+        return;
+    }
     member(key);
     if (!std::isfinite(value))
-        m_out.text.put("null", 4); // what Qt writes for them too: JSON has no NaN or infinity
+        m_out->text.put("null", 4); // what Qt writes for them too: JSON has no NaN or infinity
     else if (std::trunc(value) != value)
-        appendNumber(m_out.text, value); // the shortest text that reads back as exactly this double
+        appendNumber(m_out->text, value); // the shortest text that reads back as exactly this double
     else if (std::fabs(value) <= 9007199254740992.0)
-        appendNumber(m_out.text, qint64(value)); // whole numbers are common and much quicker as integers
+        appendNumber(m_out->text, qint64(value)); // whole numbers are common and much quicker as integers
     else if (value >= -9223372036854775808.0 && value < 9223372036854775808.0)
         setApart(key, QJsonValue(value));
     else
-        appendNumber(m_out.text, value);
+        appendNumber(m_out->text, value);
 }
 
 inline void Writer::setApart(const QString &key, QJsonValue value)
 {
-    m_out.text.put("null", 4);
-    Splice splice {m_out.at, std::move(value)};
+    m_out->text.put("null", 4);
+    Splice splice {m_out->at, std::move(value)};
     splice.path.append(Step {key});
-    m_out.splices.append(std::move(splice));
+    m_out->splices.append(std::move(splice));
 }
 
 inline void Writer::boolean(const QString &key, bool value)
 {
+    if (m_members) {
+        m_members->insert(key, value);
+        return;
+    }
     member(key);
     if (value)
-        m_out.text.put("true", 4);
+        m_out->text.put("true", 4);
     else
-        m_out.text.put("false", 5);
+        m_out->text.put("false", 5);
 }
 
 template <typename Record>
 void Writer::record(const QString &key, const Record &value)
 {
+    if (m_members) {
+        m_members->insert(key, insertedObject([&value](Writer &inner) { write(inner, value); }));
+        return;
+    }
     member(key);
-    writeNested(m_out, Step {key}, [&value](Writer &inner) { write(inner, value); });
+    writeNested(*m_out, Step {key}, [&value](Writer &inner) { write(inner, value); });
 }
 
 template <typename Fill>
 void Writer::object(const QString &key, Fill fill)
 {
+    if (m_members) {
+        m_members->insert(key, insertedObject(fill));
+        return;
+    }
     member(key);
-    writeNested(m_out, Step {key}, fill);
-}
-
-// A double as the value of a member: null where JSON has no number, as the text writer writes it.
-inline QJsonValue numberValue(double value)
-{
-    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+    writeNested(*m_out, Step {key}, fill);
 }
 
 // The object of a record made of doubles alone, as its writer writes it: a copy of one object built
@@ -464,6 +516,10 @@ inline const Prototype<Record> prototypeOf {};
 template <typename Record>
 void Writer::list(const QString &key, const QList<Record> &values)
 {
+    if (m_members) {
+        m_members->insert(key, insertedItems(values));
+        return;
+    }
     member(key);
     if constexpr (Doubles<Record>::plain) {
         if (values.size() >= directListLength) {
@@ -471,7 +527,7 @@ void Writer::list(const QString &key, const QList<Record> &values)
             return;
         }
     }
-    writeItems(m_out, key, values);
+    writeItems(*m_out, key, values);
 }
 
 // Sets a value set apart at its place in the parsed text. Each object and array on the way is taken
@@ -503,36 +559,59 @@ inline void setAt(QJsonObject &object, const Step *step, const Step *last, const
     }
 }
 
-// The text parsed; it is always well formed. The document is gone when this returns, so the caller
-// holds the only reference to what it gets and can change it without a copy.
+// The text parsed into top; false when the parser refuses it. The text is always well formed, so
+// only its length can make the parser refuse it: Qt's parser refuses 2^31 bytes or more, and a text
+// that long is not even handed to it. The document is gone when this
+// returns, so the caller holds the only reference to what it gets and can change it without a copy.
 template <typename Top>
-Top parsed(const JsonText &text)
+bool parsed(const JsonText &text, Top &top)
 {
+    if (text.size() > size_t(std::numeric_limits<int>::max()))
+        return false;
+    QJsonParseError error;
     const QJsonDocument document
-        = QJsonDocument::fromJson(QByteArray::fromRawData(text.data(), qsizetype(text.size())));
+        = QJsonDocument::fromJson(QByteArray::fromRawData(text.data(), qsizetype(text.size())), &error);
+    if (error.error != QJsonParseError::NoError)
+        return false;
     if constexpr (std::is_same_v<Top, QJsonObject>)
-        return document.object();
+        top = document.object();
     else
-        return document.array();
+        top = document.array();
+    return true;
 }
 
-// The text parsed, with the values set apart set in.
+// The text parsed, with the values set apart set in; false when the parser refuses the text.
 template <typename Top>
-Top finished(const Output &out)
+bool finished(const Output &out, Top &top)
 {
-    Top top = parsed<Top>(out.text);
+    if (!parsed(out.text, top))
+        return false;
     for (const Splice &splice : out.splices)
         setAt(top, splice.path.cbegin(), splice.path.cend() - 1, splice.value);
-    return top;
+    return true;
+}
+
+// What text writes, parsed; or, where the text is too long to parse, what members inserts. The text
+// is freed before members runs.
+template <typename Top, typename Text, typename Members>
+Top built(Text text, Members members)
+{
+    Top top;
+    {
+        Output out;
+        text(out);
+        if (finished(out, top))
+            return top;
+    }
+    return members();
 }
 
 // The object whose members fill sets.
 template <typename Fill>
 QJsonObject writtenObject(Fill fill)
 {
-    Output out;
-    writeObject(out, fill);
-    return finished<QJsonObject>(out);
+    return built<QJsonObject>([&fill](Output &out) { writeObject(out, fill); },
+        [&fill] { return insertedObject(fill); });
 }
 
 template <typename Record>
@@ -565,9 +644,8 @@ void appendAll(QJsonArray &data, const QList<Record> &list)
     if constexpr (Doubles<Record>::plain) {
         items = prototypeOf<Record>.list(list);
     } else {
-        Output out;
-        writeItems(out, QString(), list);
-        items = finished<QJsonArray>(out);
+        items = built<QJsonArray>([&list](Output &out) { writeItems(out, QString(), list); },
+            [&list] { return insertedItems(list); });
     }
     if (data.isEmpty()) {
         data = items;
