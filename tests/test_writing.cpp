@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstring>
+#include <iomanip>
 #include <limits>
+#include <random>
 
 using namespace KorvuJson;
 using namespace KorvuJson::detail;
@@ -169,6 +173,47 @@ TEST(Numbers, ComeBackExactly)
         QJsonArray built;
         appendAll(built, QList<Point> {Point {odd, 1.0}});
         EXPECT_TRUE(built.at(0).toObject().value(yratest::X).isNull());
+    }
+}
+
+// Doubles with up to nine decimals are written as digits with a point set in, not by std::to_chars.
+// That relies on Qt's parser rounding every decimal correctly, which nothing promises: so numbers of
+// every length of decimals, their neighbours a unit of the last place away (which need more
+// decimals than the kit tries), the ends of the range it takes and random bit patterns must all come
+// back exactly, on whatever Qt this builds with.
+TEST(Numbers, DecimalsComeBackExactly)
+{
+    std::mt19937_64 random(20261230);
+    QList<double> values {0.1, -0.1, 0.5, 0.05, 1e-9, 1.5e-9, 9.999999999, 0.123456789, 4503599627370495.5,
+        900719925474099.1, 90071992547409.93, 9007199254.740993, 53.0672, 8.86687, 66.03185272216797};
+    for (int decimals = 1; decimals <= 10; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        for (int i = 0; i < 20000; ++i) {
+            const double digits = double(random() % (i % 2 ? 10000ull : 9007199254740992ull));
+            const double value = (i % 4 < 2 ? 1 : -1) * digits / scale;
+            values << value << std::nextafter(value, 1e300) << std::nextafter(value, -1e300);
+        }
+    }
+    for (int i = 0; i < 100000; ++i) {
+        const quint64 bits = random();
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        values << value;
+    }
+    QList<Sample> samples;
+    for (const double value : std::as_const(values))
+        if (std::isfinite(value) && std::trunc(value) != value)
+            samples.append(Sample {QString(), 0, value});
+    QJsonArray items;
+    appendAll(items, samples);
+    ASSERT_EQ(items.size(), samples.size());
+    int wrong = 0;
+    for (qsizetype i = 0; i < samples.size() && wrong < 10; ++i) {
+        const double back = items.at(i)[R].toDouble();
+        if (std::memcmp(&back, &samples[i].r, sizeof back) != 0) {
+            ADD_FAILURE() << std::setprecision(17) << samples[i].r << " came back as " << back;
+            ++wrong;
+        }
     }
 }
 

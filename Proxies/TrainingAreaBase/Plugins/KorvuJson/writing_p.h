@@ -373,6 +373,41 @@ inline void appendNumber(JsonText &out, Number value)
     out.commit(std::to_chars(p, p + 32, value).ptr);
 }
 
+// A double that is not whole, with few decimals, as most coordinates and measures are: the fewest
+// decimals d up to 9 for which some whole m below 2^53 gives m / 10^d == value, written as m with a
+// point set in. m and 10^d are exact doubles and the division rounds correctly, so value is the
+// double nearest to that decimal, and a parser that rounds correctly reads it back as value. That is
+// several times quicker than the shortest text of std::to_chars, which serves the other doubles.
+inline bool appendDecimals(JsonText &out, double value)
+{
+    static constexpr double scale[] = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const double magnitude = std::fabs(value);
+    for (int d = 0; d < 9; ++d) {
+        const double scaled = std::nearbyint(magnitude * scale[d]);
+        if (!(scaled < 9007199254740992.0))
+            return false;
+        if (scaled / scale[d] != magnitude)
+            continue;
+        char digits[24];
+        char *end = std::to_chars(digits, digits + sizeof digits, qint64(scaled)).ptr;
+        const int decimals = d + 1;
+        const int whole = std::max(int(end - digits) - decimals, 0); // digits before the point
+        char *p = out.reserve(32);
+        if (value < 0)
+            *p++ = '-';
+        if (whole == 0)
+            *p++ = '0';
+        p = std::copy(digits, digits + whole, p);
+        *p++ = '.';
+        for (int pad = decimals - int(end - digits); pad > 0; --pad)
+            *p++ = '0';
+        p = std::copy(digits + whole, end, p);
+        out.commit(p);
+        return true;
+    }
+    return false;
+}
+
 // A double as the value of a member: null where JSON has no number, as the text writer writes it.
 inline QJsonValue numberValue(double value)
 {
@@ -416,8 +451,10 @@ inline void Writer::number(const QString &key, double value)
     member(key);
     if (!std::isfinite(value))
         m_out->text.put("null", 4); // what Qt writes for them too: JSON has no NaN or infinity
-    else if (std::trunc(value) != value)
-        appendNumber(m_out->text, value); // the shortest text that reads back as exactly this double
+    else if (std::trunc(value) != value) {
+        if (!appendDecimals(m_out->text, value))
+            appendNumber(m_out->text, value); // the shortest text that reads back as exactly this double
+    }
     else if (std::fabs(value) <= 9007199254740992.0)
         appendNumber(m_out->text, qint64(value)); // whole numbers are common and much quicker as integers
     else if (value >= -9223372036854775808.0 && value < 9223372036854775808.0)
