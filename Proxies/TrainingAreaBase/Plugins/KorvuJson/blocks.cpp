@@ -72,15 +72,15 @@ void zeitangabe_DTGFromJson(const QJsonObject &data, Zeitangabe_DTG &zeitangabe_
 
 void detail::write(Writer &out, const Zeitangabe_DTG &zeitangabe_DTG)
 {
-    out.number(JsonKeys::JAHR(), zeitangabe_DTG.jahr);
-    out.number(JsonKeys::MONAT(), zeitangabe_DTG.monat);
+    out.text(JsonKeys::ZVZ(), zeitangabe_DTG.ZVz);
+    out.text(JsonKeys::ZDS(), zeitangabe_DTG.ZDS);
+    out.text(JsonKeys::ZDM(), zeitangabe_DTG.ZDM);
     out.number(JsonKeys::TAG(), zeitangabe_DTG.tag);
     out.number(JsonKeys::STUNDEN(), zeitangabe_DTG.stunden);
-    out.number(JsonKeys::MINUTEN(), zeitangabe_DTG.minuten);
     out.number(JsonKeys::SEKUNDEN(), zeitangabe_DTG.sekunden);
-    out.text(JsonKeys::ZDM(), zeitangabe_DTG.ZDM);
-    out.text(JsonKeys::ZDS(), zeitangabe_DTG.ZDS);
-    out.text(JsonKeys::ZVZ(), zeitangabe_DTG.ZVz);
+    out.number(JsonKeys::MONAT(), zeitangabe_DTG.monat);
+    out.number(JsonKeys::MINUTEN(), zeitangabe_DTG.minuten);
+    out.number(JsonKeys::JAHR(), zeitangabe_DTG.jahr);
 }
 
 void zeitangabe_DTGToJson(QJsonObject &data, const Zeitangabe_DTG &zeitangabe_DTG)
@@ -123,9 +123,9 @@ void geschossfromJson(const QJsonObject &data, Geschoss &geschoss, bool &bOk)
 
 void detail::write(Writer &out, const Geschoss &geschoss)
 {
-    out.text(JsonKeys::GESCHOSSSORTE(), geschoss.geschosssorte);
-    out.text(JsonKeys::LADUNG(), geschoss.ladung);
     out.text(JsonKeys::ZUENDER(), geschoss.zuender);
+    out.text(JsonKeys::LADUNG(), geschoss.ladung);
+    out.text(JsonKeys::GESCHOSSSORTE(), geschoss.geschosssorte);
     out.number(JsonKeys::ANZAHL(), geschoss.anzahl);
 }
 
@@ -145,9 +145,9 @@ void wirkungsbereichFromJson(const QJsonObject &data, Wirkungsbereich &wirkungsb
 
 void detail::write(Writer &out, const Wirkungsbereich &wirkungsbereich)
 {
-    out.number(JsonKeys::GRUNDRICHTUNG(), wirkungsbereich.grundrichtung);
-    out.number(JsonKeys::LINKS(), wirkungsbereich.links);
     out.number(JsonKeys::RECHTS(), wirkungsbereich.rechts);
+    out.number(JsonKeys::LINKS(), wirkungsbereich.links);
+    out.number(JsonKeys::GRUNDRICHTUNG(), wirkungsbereich.grundrichtung);
 }
 
 void wirkungsbereichToJson(QJsonObject &data, const Wirkungsbereich &wirkungsbereich)
@@ -193,17 +193,17 @@ void zieldatenfromJson(const QJsonObject &data, Zieldaten &zieldaten, bool &bOk)
 
 void detail::write(Writer &out, const Zieldaten &zieldaten)
 {
-    out.number(JsonKeys::NUMMER(), zieldaten.nummer);
-    out.enumeration(JsonKeys::GEOMETRIE(), zielgeometrieMap, zieldaten.geometrie);
-    out.record(JsonKeys::KOORDINATE(), zieldaten.koordinate);
-    out.record(JsonKeys::RELATIV_KOORDINATE(), zieldaten.relativKoordinate);
-    out.number(JsonKeys::BREITE_RADIUS(), zieldaten.breiteRadius);
-    out.number(JsonKeys::TIEFE(), zieldaten.tiefe);
-    out.number(JsonKeys::ZIELACHSE(), zieldaten.zielachse);
     out.number(JsonKeys::ZOG(), zieldaten.zog);
-    out.number(JsonKeys::ELEMENTE(), zieldaten.elemente);
+    out.number(JsonKeys::ZIELACHSE(), zieldaten.zielachse);
     out.text(JsonKeys::TYP(), zieldaten.typ);
+    out.number(JsonKeys::TIEFE(), zieldaten.tiefe);
     out.text(JsonKeys::SUB_TYP(), zieldaten.subTyp);
+    out.record(JsonKeys::RELATIV_KOORDINATE(), zieldaten.relativKoordinate);
+    out.number(JsonKeys::NUMMER(), zieldaten.nummer);
+    out.record(JsonKeys::KOORDINATE(), zieldaten.koordinate);
+    out.enumeration(JsonKeys::GEOMETRIE(), zielgeometrieMap, zieldaten.geometrie);
+    out.number(JsonKeys::ELEMENTE(), zieldaten.elemente);
+    out.number(JsonKeys::BREITE_RADIUS(), zieldaten.breiteRadius);
 }
 
 void zieldatenToJson(QJsonObject &data, const Zieldaten &zieldaten)
@@ -244,8 +244,8 @@ void erkundungsstellungenFromJson(const QJsonObject &data, Erkundungsstellungen 
 
 void detail::write(Writer &out, const Erkundungsstellungen &erkundungsstellungen)
 {
-    out.list(JsonKeys::WAFFENPLAETZE(), erkundungsstellungen.waffenplaetze);
     out.record(JsonKeys::WIRKUNGSBEREICH(), erkundungsstellungen.wirkungsbereich);
+    out.list(JsonKeys::WAFFENPLAETZE(), erkundungsstellungen.waffenplaetze);
 }
 
 void erkundungsstellungenToJson(QJsonObject &data, const Erkundungsstellungen &erkundungsstellungen)

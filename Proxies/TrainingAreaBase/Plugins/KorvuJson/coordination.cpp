@@ -26,16 +26,16 @@ void koordinierungsdatenFromJson(const QJsonObject &data, Koordinierungsdaten &k
 
 void detail::write(Writer &out, const Koordinierungsdaten &koordinierungsdaten)
 {
-    out.enumeration(JsonKeys::ART(), art_L25Map, koordinierungsdaten.art);
-    out.text(JsonKeys::NAME(), koordinierungsdaten.name);
-    out.number(JsonKeys::MELDUNGSNUMMER(), koordinierungsdaten.meldungsnummer);
     out.text(JsonKeys::TRUPPENTEIL(), koordinierungsdaten.truppenteil);
-    out.record(JsonKeys::AB(), koordinierungsdaten.ab);
-    out.record(JsonKeys::BIS(), koordinierungsdaten.bis);
-    out.list(JsonKeys::KOORDINATEN(), koordinierungsdaten.koordinaten);
-    out.record(JsonKeys::MITTELPUNKT(), koordinierungsdaten.mittelpunkt);
     out.number(JsonKeys::RADIUS(), koordinierungsdaten.radius);
+    out.text(JsonKeys::NAME(), koordinierungsdaten.name);
+    out.record(JsonKeys::MITTELPUNKT(), koordinierungsdaten.mittelpunkt);
+    out.number(JsonKeys::MELDUNGSNUMMER(), koordinierungsdaten.meldungsnummer);
     out.number(JsonKeys::MAXGIPFEL(), koordinierungsdaten.maxGipfel);
+    out.list(JsonKeys::KOORDINATEN(), koordinierungsdaten.koordinaten);
+    out.record(JsonKeys::BIS(), koordinierungsdaten.bis);
+    out.enumeration(JsonKeys::ART(), art_L25Map, koordinierungsdaten.art);
+    out.record(JsonKeys::AB(), koordinierungsdaten.ab);
 }
 
 void koordinierungsdatenToJson(QJsonObject &data, const Koordinierungsdaten &koordinierungsdaten)
@@ -58,14 +58,14 @@ void fuehrungsdatenFromJson(const QJsonObject &data, Fuehrungsdaten &fuehrungsda
 
 void detail::write(Writer &out, const Fuehrungsdaten &fuehrungsdaten)
 {
-    out.enumeration(JsonKeys::ART(), art_L24Map, fuehrungsdaten.art);
+    out.text(JsonKeys::RECHTERNACHBAR(), fuehrungsdaten.rechterNachbar);
     out.text(JsonKeys::NAME(), fuehrungsdaten.name);
     out.number(JsonKeys::MELDUNGSNUMMER(), fuehrungsdaten.meldungsnummer);
-    out.record(JsonKeys::AB(), fuehrungsdaten.ab);
-    out.record(JsonKeys::BIS(), fuehrungsdaten.bis);
-    out.list(JsonKeys::KOORDINATEN(), fuehrungsdaten.koordinaten);
     out.text(JsonKeys::LINKERNACHBAR(), fuehrungsdaten.linkerNachbar);
-    out.text(JsonKeys::RECHTERNACHBAR(), fuehrungsdaten.rechterNachbar);
+    out.list(JsonKeys::KOORDINATEN(), fuehrungsdaten.koordinaten);
+    out.record(JsonKeys::BIS(), fuehrungsdaten.bis);
+    out.enumeration(JsonKeys::ART(), art_L24Map, fuehrungsdaten.art);
+    out.record(JsonKeys::AB(), fuehrungsdaten.ab);
 }
 
 void fuehrungsdatenToJson(QJsonObject &data, const Fuehrungsdaten &fuehrungsdaten)

@@ -59,16 +59,16 @@ void wirkmittelFeuerkommandoRaketeFromJson(
 // enumeration is written as "Unknown", which reads back as the enumerator with value 0.
 void detail::write(Writer &out, const WirkmittelFeuerkommandoRakete &wirkmittelFeuerkommandoRakete)
 {
-    out.enumeration(JsonKeys::KENNER(), waffensystemkennerMap, wirkmittelFeuerkommandoRakete.kenner);
+    out.number(JsonKeys::WIRKZEIT(), wirkmittelFeuerkommandoRakete.wirkzeit);
     out.list(JsonKeys::TREFFPUNKTE(), wirkmittelFeuerkommandoRakete.treffpunkte);
-    out.number(JsonKeys::FLUGZEIT(), wirkmittelFeuerkommandoRakete.flugzeit);
-    out.number(JsonKeys::GIPFELHOEHE(), wirkmittelFeuerkommandoRakete.gipfelhoehe);
     out.number(JsonKeys::SCHUSSRICHTUNG(), wirkmittelFeuerkommandoRakete.schussrichtung);
+    out.enumeration(JsonKeys::KENNER(), waffensystemkennerMap, wirkmittelFeuerkommandoRakete.kenner);
+    out.text(JsonKeys::GPS(), ProjectDataManagement::toString(wirkmittelFeuerkommandoRakete.gps));
+    out.number(JsonKeys::GIPFELHOEHE(), wirkmittelFeuerkommandoRakete.gipfelhoehe);
+    out.record(JsonKeys::GESCHOSS(), wirkmittelFeuerkommandoRakete.geschoss);
+    out.number(JsonKeys::FLUGZEIT(), wirkmittelFeuerkommandoRakete.flugzeit);
     out.number(JsonKeys::FALLWINKEL(), wirkmittelFeuerkommandoRakete.fallwinkel);
     out.text(JsonKeys::ANFLUG(), ProjectDataManagement::toString(wirkmittelFeuerkommandoRakete.anflug));
-    out.record(JsonKeys::GESCHOSS(), wirkmittelFeuerkommandoRakete.geschoss);
-    out.text(JsonKeys::GPS(), ProjectDataManagement::toString(wirkmittelFeuerkommandoRakete.gps));
-    out.number(JsonKeys::WIRKZEIT(), wirkmittelFeuerkommandoRakete.wirkzeit);
 }
 
 void wirkmittelFeuerkommandoRaketeToJson(
@@ -91,10 +91,10 @@ void feuerkommandoFromJson(const QJsonObject &data, Feuerkommando &feuerkommando
 
 void detail::write(Writer &out, const Feuerkommando &feuerkommando)
 {
+    out.list(JsonKeys::WIRKMITTELRAKETE(), feuerkommando.wirkmittelRakete);
+    out.list(JsonKeys::WIRKMITTEL(), feuerkommando.wirkmittel);
     out.text(JsonKeys::VEREIN(), feuerkommando.verein);
     out.enumeration(JsonKeys::TYP(), waffensystemtypMap, feuerkommando.typ);
-    out.list(JsonKeys::WIRKMITTEL(), feuerkommando.wirkmittel);
-    out.list(JsonKeys::WIRKMITTELRAKETE(), feuerkommando.wirkmittelRakete);
 }
 
 void feuerkommandoToJson(QJsonObject &data, const Feuerkommando &feuerkommando)

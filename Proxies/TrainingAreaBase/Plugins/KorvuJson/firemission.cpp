@@ -62,9 +62,9 @@ void exNichtFeuernFromJson(const QJsonObject &data, Feuerkampfdaten &feuerkampfd
 
 void detail::write(Writer &out, const Feuerkampfdaten &feuerkampfdaten)
 {
-    out.text(JsonKeys::FEUERKAMPFREFERENZ(), feuerkampfdaten.feuerkampfReferenz);
     out.text(JsonKeys::VEREIN(), feuerkampfdaten.verein);
     out.enumeration(JsonKeys::KENNER(), waffensystemkennerMap, feuerkampfdaten.kenner);
+    out.text(JsonKeys::FEUERKAMPFREFERENZ(), feuerkampfdaten.feuerkampfReferenz);
 }
 
 void feuerkampfdatenToJson(QJsonObject &data, const Feuerkampfdaten &feuerkampfdaten)
@@ -86,9 +86,9 @@ void erkundungsdatenFromJson(const QJsonObject &data, Erkundungsdaten &erkundung
 
 void detail::write(Writer &out, const Erkundungsdaten &erkundungsdaten)
 {
-    out.record(JsonKeys::FEUERKOMMANDO(), erkundungsdaten.einheit);
-    out.record(JsonKeys::KOORDINATE(), erkundungsdaten.ladeplatz);
     out.record(JsonKeys::STELLUNGEN(), erkundungsdaten.stellungen);
+    out.record(JsonKeys::KOORDINATE(), erkundungsdaten.ladeplatz);
+    out.record(JsonKeys::FEUERKOMMANDO(), erkundungsdaten.einheit);
 }
 
 void erkundungsdatenToJson(QJsonObject &data, const Erkundungsdaten &erkundungsdaten)
@@ -148,13 +148,13 @@ void feuerHaltDatenFromJson(const QJsonObject &data, FeuerHaltDaten &feuerHaltDa
 
 void detail::write(Writer &out, const FeuerHaltDaten &feuerHaltDaten)
 {
+    out.number(JsonKeys::ZPNUMMER(), feuerHaltDaten.zpNummer);
     out.text(JsonKeys::VEREIN(), feuerHaltDaten.verein);
+    out.number(JsonKeys::RADIUS(), feuerHaltDaten.radius);
+    out.record(JsonKeys::KOORDINATE(), feuerHaltDaten.koordinate);
     out.enumeration(JsonKeys::KENNER(), waffensystemkennerMap, feuerHaltDaten.kenner);
     out.enumeration(JsonKeys::KATEGORIE(), feuerHaltKategorieMap, feuerHaltDaten.kategorie);
     out.text(JsonKeys::FEUERKAMPFREFERENZ(), feuerHaltDaten.feuerkampfReferenz);
-    out.number(JsonKeys::ZPNUMMER(), feuerHaltDaten.zpNummer);
-    out.record(JsonKeys::KOORDINATE(), feuerHaltDaten.koordinate);
-    out.number(JsonKeys::RADIUS(), feuerHaltDaten.radius);
     out.boolean(JsonKeys::ENTLADENSCHUSS(), feuerHaltDaten.entladenSchuss);
 }
 

@@ -26,13 +26,13 @@ void feuerstellungsdatenFromJson(const QJsonObject &data, Feuerstellungsdaten &f
 
 void detail::write(Writer &out, const Feuerstellungsdaten &feuerstellungsdaten)
 {
+    out.record(JsonKeys::WIRKUNGSBEREICH(), feuerstellungsdaten.wirkungsbereich);
     out.enumeration(JsonKeys::TYP(), waffensystemtypMap, feuerstellungsdaten.typ);
     out.enumeration(JsonKeys::STATUS(), StatusL28Map, feuerstellungsdaten.status);
-    out.record(JsonKeys::FEUEREINHEIT(), feuerstellungsdaten.feuereinheit);
     out.record(JsonKeys::MITTELPUNKT(), feuerstellungsdaten.mittelpunkt);
     out.list(JsonKeys::KOORDINATEN(), feuerstellungsdaten.koordinaten);
     out.list(JsonKeys::GESCHOSSE(), feuerstellungsdaten.geschosse);
-    out.record(JsonKeys::WIRKUNGSBEREICH(), feuerstellungsdaten.wirkungsbereich);
+    out.record(JsonKeys::FEUEREINHEIT(), feuerstellungsdaten.feuereinheit);
 }
 
 void feuerstellungsdatenToJson(QJsonObject &data, const Feuerstellungsdaten &feuerstellungsdaten)
@@ -54,13 +54,13 @@ void waffensystemdatenFromJson(const QJsonObject &data, Waffensystemdaten &waffe
 
 void detail::write(Writer &out, const Waffensystemdaten &waffensystemdaten)
 {
-    out.enumeration(JsonKeys::TYP(), waffensystemtypMap, waffensystemdaten.typ);
-    out.enumeration(JsonKeys::KENNER(), waffensystemkennerMap, waffensystemdaten.kenner);
-    out.enumeration(JsonKeys::STATUS(), StatusL28Map, waffensystemdaten.status);
-    out.record(JsonKeys::EINHEIT(), waffensystemdaten.einheit);
-    out.list(JsonKeys::GESCHOSSE(), waffensystemdaten.geschosse);
-    out.record(JsonKeys::KOORDINATE(), waffensystemdaten.koordinate);
     out.record(JsonKeys::WIRKUNGSBEREICH(), waffensystemdaten.wirkungsbereich);
+    out.enumeration(JsonKeys::TYP(), waffensystemtypMap, waffensystemdaten.typ);
+    out.enumeration(JsonKeys::STATUS(), StatusL28Map, waffensystemdaten.status);
+    out.record(JsonKeys::KOORDINATE(), waffensystemdaten.koordinate);
+    out.enumeration(JsonKeys::KENNER(), waffensystemkennerMap, waffensystemdaten.kenner);
+    out.list(JsonKeys::GESCHOSSE(), waffensystemdaten.geschosse);
+    out.record(JsonKeys::EINHEIT(), waffensystemdaten.einheit);
 }
 
 void waffensystemdatenToJson(QJsonObject &data, const Waffensystemdaten &waffensystemdaten)
@@ -78,9 +78,9 @@ void ladeplatzdatenFromJson(const QJsonObject &data, Ladeplatzdaten &ladeplatzda
 
 void detail::write(Writer &out, const Ladeplatzdaten &ladeplatzdaten)
 {
-    out.record(JsonKeys::EINHEIT(), ladeplatzdaten.einheit);
     out.record(JsonKeys::KOORDINATE(), ladeplatzdaten.koordinate);
     out.list(JsonKeys::GESCHOSSE(), ladeplatzdaten.geschosse);
+    out.record(JsonKeys::EINHEIT(), ladeplatzdaten.einheit);
 }
 
 void ladeplatzdatenToJson(QJsonObject &data, const Ladeplatzdaten &ladeplatzdaten)

@@ -23,10 +23,10 @@ void flugbahnberechnungGeschosseFromJson(
 
 void detail::write(Writer &out, const FlugbahnberechnungGeschosse &flugbahnberechnungGeschosse)
 {
-    out.text(JsonKeys::GESCHOSSSORTE(), flugbahnberechnungGeschosse.geschosssorte);
-    out.text(JsonKeys::LADUNG(), flugbahnberechnungGeschosse.ladung);
-    out.text(JsonKeys::ZUENDER(), flugbahnberechnungGeschosse.zuender);
     out.text(JsonKeys::ZUENDERFUNKTION(), flugbahnberechnungGeschosse.zuenderFunktion);
+    out.text(JsonKeys::ZUENDER(), flugbahnberechnungGeschosse.zuender);
+    out.text(JsonKeys::LADUNG(), flugbahnberechnungGeschosse.ladung);
+    out.text(JsonKeys::GESCHOSSSORTE(), flugbahnberechnungGeschosse.geschosssorte);
 }
 
 void FlugbahnberechnungGeschosseToJson(
@@ -52,12 +52,12 @@ void FlugbahndatenGeschosseFromJson(const QJsonObject &data, FlugbahndatenGescho
 
 void detail::write(Writer &out, const FlugbahndatenGeschosse &flugbahndatenGeschosse)
 {
-    out.text(JsonKeys::GESCHOSSSORTE(), flugbahndatenGeschosse.geschosssorte);
-    out.text(JsonKeys::LADUNG(), flugbahndatenGeschosse.ladung);
-    out.number(JsonKeys::LADUNGSNUMMER(), flugbahndatenGeschosse.ladungsNummer);
-    out.text(JsonKeys::ZUENDER(), flugbahndatenGeschosse.zuender);
-    out.text(JsonKeys::ZUENDERFUNKTION(), flugbahndatenGeschosse.zuenderFunktion);
     out.number(JsonKeys::ZUENDER_ZEIT(), flugbahndatenGeschosse.zuenderZeit);
+    out.text(JsonKeys::ZUENDERFUNKTION(), flugbahndatenGeschosse.zuenderFunktion);
+    out.text(JsonKeys::ZUENDER(), flugbahndatenGeschosse.zuender);
+    out.number(JsonKeys::LADUNGSNUMMER(), flugbahndatenGeschosse.ladungsNummer);
+    out.text(JsonKeys::LADUNG(), flugbahndatenGeschosse.ladung);
+    out.text(JsonKeys::GESCHOSSSORTE(), flugbahndatenGeschosse.geschosssorte);
 }
 
 void FlugbahndatenGeschosseToJson(QJsonObject &data, const FlugbahndatenGeschosse &flugbahndatenGeschosse)
@@ -83,12 +83,12 @@ void exFlugbahnberechnungDatenFromJson(const QJsonObject &data, FlugBerechnungsD
 
 void detail::write(Writer &out, const FlugBerechnungsDaten &flugBerechnungsDaten)
 {
-    out.record(JsonKeys::STANDORT(), flugBerechnungsDaten.standort);
     out.record(JsonKeys::ZIELKOORDINATE(), flugBerechnungsDaten.zielkoordinate);
-    out.enumeration(JsonKeys::WAFFENSYSTEM(), waffensystemtypMap, flugBerechnungsDaten.waffensystem);
-    out.record(JsonKeys::GESCHOSS(), flugBerechnungsDaten.geschoss);
-    out.number(JsonKeys::SPRENGHOEHE(), flugBerechnungsDaten.sprenghoehe);
     out.enumeration(JsonKeys::WINKELGRUPPE(), winkelgruppeMap, flugBerechnungsDaten.winkelgruppe);
+    out.enumeration(JsonKeys::WAFFENSYSTEM(), waffensystemtypMap, flugBerechnungsDaten.waffensystem);
+    out.record(JsonKeys::STANDORT(), flugBerechnungsDaten.standort);
+    out.number(JsonKeys::SPRENGHOEHE(), flugBerechnungsDaten.sprenghoehe);
+    out.record(JsonKeys::GESCHOSS(), flugBerechnungsDaten.geschoss);
 }
 
 void exFlugbahnberechnungDatenToJson(QJsonObject &data, const FlugBerechnungsDaten &flugBerechnungsDaten)
@@ -122,16 +122,16 @@ void flugbahndatenFromJson(const QJsonObject &data, Flugbahndaten &flugbahndaten
 
 void detail::write(Writer &out, const Flugbahndaten &flugbahndaten)
 {
-    out.enumeration(JsonKeys::FEHLERCODE(), FehlercodeMap, flugbahndaten.fehlercode);
     out.record(JsonKeys::ZIELKOORDINATE(), flugbahndaten.zielkoordinate);
     out.enumeration(JsonKeys::TYP(), waffensystemtypMap, flugbahndaten.waffensystem);
-    out.number(JsonKeys::FLUGZEIT(), flugbahndaten.flugzeit);
-    out.number(JsonKeys::GIPFELHOEHE(), flugbahndaten.gipfelhoehe);
-    out.number(JsonKeys::SCHUSSRICHTUNG(), flugbahndaten.schussrichtung);
-    out.number(JsonKeys::FALLWINKEL(), flugbahndaten.fallwinkel);
-    out.list(JsonKeys::FLUGBAHNPUNKT(), flugbahndaten.flugbahnpunkt);
     out.record(JsonKeys::STREUUNG(), flugbahndaten.streuung);
+    out.number(JsonKeys::SCHUSSRICHTUNG(), flugbahndaten.schussrichtung);
+    out.number(JsonKeys::GIPFELHOEHE(), flugbahndaten.gipfelhoehe);
     out.record(JsonKeys::GESCHOSS(), flugbahndaten.geschoss);
+    out.number(JsonKeys::FLUGZEIT(), flugbahndaten.flugzeit);
+    out.list(JsonKeys::FLUGBAHNPUNKT(), flugbahndaten.flugbahnpunkt);
+    out.enumeration(JsonKeys::FEHLERCODE(), FehlercodeMap, flugbahndaten.fehlercode);
+    out.number(JsonKeys::FALLWINKEL(), flugbahndaten.fallwinkel);
 }
 
 void flugbahndatenToJson(QJsonObject &data, const Flugbahndaten &flugbahndaten)

@@ -27,14 +27,14 @@ void feuerkommandoGeschosseFromJson(const QJsonObject &data, FeuerkommandoGescho
 
 void detail::write(Writer &out, const FeuerkommandoGeschosse &feuerkommandoGeschosse)
 {
-    out.text(JsonKeys::GESCHOSSSORTE(), feuerkommandoGeschosse.geschosssorte);
-    out.text(JsonKeys::LADUNG(), feuerkommandoGeschosse.ladung);
-    out.number(JsonKeys::LADUNGSNUMMER(), feuerkommandoGeschosse.ladungsNummer);
-    out.text(JsonKeys::ZUENDER(), feuerkommandoGeschosse.zuender);
-    out.text(JsonKeys::ZUENDERFUNKTION(), feuerkommandoGeschosse.zuenderFunktion);
     out.number(JsonKeys::ZUENDER_ZEIT(), feuerkommandoGeschosse.zuenderZeit);
-    out.number(JsonKeys::ANZAHL(), feuerkommandoGeschosse.anzahl);
+    out.text(JsonKeys::ZUENDERFUNKTION(), feuerkommandoGeschosse.zuenderFunktion);
+    out.text(JsonKeys::ZUENDER(), feuerkommandoGeschosse.zuender);
+    out.number(JsonKeys::LADUNGSNUMMER(), feuerkommandoGeschosse.ladungsNummer);
+    out.text(JsonKeys::LADUNG(), feuerkommandoGeschosse.ladung);
     out.number(JsonKeys::INTERVALL(), feuerkommandoGeschosse.intervall);
+    out.text(JsonKeys::GESCHOSSSORTE(), feuerkommandoGeschosse.geschosssorte);
+    out.number(JsonKeys::ANZAHL(), feuerkommandoGeschosse.anzahl);
 }
 
 void feuerkommandoGeschosseToJson(QJsonObject &data, const FeuerkommandoGeschosse &feuerkommandoGeschosse)
@@ -96,10 +96,10 @@ void streuungsdatenFromJson(const QJsonObject &data, Streuungsdaten &streuungsda
 
 void detail::write(Writer &out, const Streuungsdaten &streuungsdaten)
 {
-    out.number(JsonKeys::LAENGS_STREUUNG(), streuungsdaten.laengsstreuung);
+    out.number(JsonKeys::SEITEN_STREUUNG_H(), streuungsdaten.seitenstreuungH);
     out.number(JsonKeys::SEITEN_STREUUNG(), streuungsdaten.seitenstreuung);
     out.number(JsonKeys::LAENGS_STREUUNG_H(), streuungsdaten.laengsstreuungH);
-    out.number(JsonKeys::SEITEN_STREUUNG_H(), streuungsdaten.seitenstreuungH);
+    out.number(JsonKeys::LAENGS_STREUUNG(), streuungsdaten.laengsstreuung);
 }
 
 void streuungsdatenToJson(QJsonObject &data, const Streuungsdaten &streuungsdaten)
@@ -128,14 +128,14 @@ void wirkmittelFeuerkommandoFromJson(
 
 void detail::write(Writer &out, const WirkmittelFeuerkommando &wirkmittelFeuerkommando)
 {
-    out.enumeration(JsonKeys::KENNER(), waffensystemkennerMap, wirkmittelFeuerkommando.kenner);
-    out.record(JsonKeys::AUFTREFFPUNKT(), wirkmittelFeuerkommando.auftreffpunkt);
-    out.number(JsonKeys::FLUGZEIT(), wirkmittelFeuerkommando.flugzeit);
-    out.number(JsonKeys::GIPFELHOEHE(), wirkmittelFeuerkommando.gipfelhoehe);
-    out.number(JsonKeys::SCHUSSRICHTUNG(), wirkmittelFeuerkommando.schussrichtung);
-    out.record(JsonKeys::GESCHOSS(), wirkmittelFeuerkommando.geschoss);
-    out.list(JsonKeys::FLUGBAHNPUNKT(), wirkmittelFeuerkommando.flugbahnpunkt);
     out.record(JsonKeys::STREUUNG(), wirkmittelFeuerkommando.streuung);
+    out.number(JsonKeys::SCHUSSRICHTUNG(), wirkmittelFeuerkommando.schussrichtung);
+    out.enumeration(JsonKeys::KENNER(), waffensystemkennerMap, wirkmittelFeuerkommando.kenner);
+    out.number(JsonKeys::GIPFELHOEHE(), wirkmittelFeuerkommando.gipfelhoehe);
+    out.record(JsonKeys::GESCHOSS(), wirkmittelFeuerkommando.geschoss);
+    out.number(JsonKeys::FLUGZEIT(), wirkmittelFeuerkommando.flugzeit);
+    out.list(JsonKeys::FLUGBAHNPUNKT(), wirkmittelFeuerkommando.flugbahnpunkt);
+    out.record(JsonKeys::AUFTREFFPUNKT(), wirkmittelFeuerkommando.auftreffpunkt);
 }
 
 void wirkmittelFeuerkommandoToJson(QJsonObject &data, const WirkmittelFeuerkommando &wirkmittelFeuerkommando)
