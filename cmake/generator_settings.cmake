@@ -22,8 +22,8 @@ set(YRA_EXERCISE_MAIL_DOMAIN "korvu-uebung.example" CACHE STRING "Exercise mail 
 set(YRA_EXERCISE_CONTROL_ADDRESS "" CACHE STRING
     "Exercise-control address, the receiver of every sample telegram (empty: uebungsleitung@ and the domain)")
 
-# A setting's value as a JSON string writes it, for the messages: a newline or a blank at the end
-# would otherwise vanish in CMake's layout of the message.
+# A setting's value as a JSON string writes it, for the messages: CMake's layout of a message would
+# turn a newline into a paragraph break.
 function(yra_shown out value)
     string(REPLACE "\\" "\\\\" value "${value}")
     string(REPLACE "\"" "\\\"" value "${value}")
@@ -54,7 +54,7 @@ set(yra_not_in_local_part "[\" \\\\@${first_control}-${last_control}${delete}]")
 
 if(YRA_STATION_PREFIX STREQUAL "" OR YRA_STATION_PREFIX MATCHES "${yra_not_in_local_part}|%")
     yra_refuse(YRA_STATION_PREFIX "${YRA_STATION_PREFIX}" "It begins the sample sender's address, "
-        "so it must not be empty and must hold no quote, backslash, blank, control character, \"@\" or \"%\".")
+        "so it must not be empty and must hold no double quote, backslash, blank, control character, \"@\" or \"%\".")
 endif()
 
 if(NOT YRA_EXERCISE_MAIL_DOMAIN MATCHES "^[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)*$")
@@ -80,7 +80,7 @@ else()
        OR NOT "${domain}" STREQUAL "${YRA_EXERCISE_MAIL_DOMAIN}")
         yra_refuse(YRA_EXERCISE_CONTROL_ADDRESS "${YRA_EXERCISE_CONTROL_ADDRESS}" "It must be empty (to follow the "
             "domain) or a mailbox in the exercise mail domain\n YRA_EXERCISE_MAIL_DOMAIN ${shown_domain}\nwritten as "
-            "a local part without quote, backslash, blank, control character or \"@\", then \"@\" and exactly "
+            "a local part without double quote, backslash, blank, control character or \"@\", then \"@\" and exactly "
             "that domain.")
     endif()
 endif()
