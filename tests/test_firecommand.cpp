@@ -148,6 +148,17 @@ TEST(RocketEffector, EnumerationsAndTextsNeverFail)
         {"gps", 2, [](const R &r) { return r.gps == L46_GpsFrequency::L1; }},
         {"gps", QStringLiteral("l2"), [](const R &r) { return r.gps == L46_GpsFrequency::L1; }},
         {"kenner", QJsonValue::Null, [](const R &r) { return r.kenner == L27_EffectorId::Unknown; }},
+        // Lookup is by text alone: a number is no text, not even where a text is made of its digits,
+        // nor is it taken for an enumerator's value (11 is C).
+        {"kenner", 211, [](const R &r) { return r.kenner == L27_EffectorId::Unknown; }},
+        {"kenner", 528.0, [](const R &r) { return r.kenner == L27_EffectorId::Unknown; }},
+        {"kenner", 11, [](const R &r) { return r.kenner == L27_EffectorId::Unknown; }},
+        {"kenner", true, [](const R &r) { return r.kenner == L27_EffectorId::Unknown; }},
+        {"kenner", QJsonArray {QStringLiteral("211")}, [](const R &r) { return r.kenner == L27_EffectorId::Unknown; }},
+        {"kenner", QJsonObject {{QStringLiteral("211"), 211}},
+            [](const R &r) { return r.kenner == L27_EffectorId::Unknown; }},
+        {"anflug", 1, [](const R &r) { return r.anflug == L48_TrajectoryRocket::Nominal; }},
+        {"gps", QJsonArray {QStringLiteral("L2")}, [](const R &r) { return r.gps == L46_GpsFrequency::L1; }},
         {"treffpunkte", QJsonObject {}, [](const R &r) { return r.treffpunkte.isEmpty(); }},
         {"treffpunkte", QStringLiteral("x"), [](const R &r) { return r.treffpunkte.isEmpty(); }},
     };

@@ -132,7 +132,9 @@ TEST(ProgressPayload, StrictReader)
     EXPECT_TRUE((read == Feuerkampfdaten {QStringLiteral("FK-17"), QStringLiteral("AB7X"), L27_EffectorId::B1}));
 
     const Feuerkampfdaten seed {QStringLiteral("old"), QStringLiteral("old"), L27_EffectorId::Z};
-    for (const QJsonValue &kenner : {QJsonValue(QJsonValue::Null), QJsonValue(QStringLiteral("b1"))}) {
+    // The effector id "211" is a text: the number 211 names no effector.
+    for (const QJsonValue &kenner : {QJsonValue(QJsonValue::Null), QJsonValue(QStringLiteral("b1")), QJsonValue(211),
+             QJsonValue(true)}) {
         Feuerkampfdaten f = seed;
         feuerkampfdatenFromJson(with(obj(progressJson), "kenner", kenner), f, ok);
         EXPECT_TRUE(ok);

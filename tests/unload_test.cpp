@@ -3,6 +3,7 @@
 //
 // This program does not link the library; it opens the file the build made, uses it, and closes it.
 
+#include "ProjectDataManagement/pdm_translation.h"
 #include "telegrams.h"
 
 #include <QJsonArray>
@@ -22,6 +23,15 @@ Function symbol(void *library, const char *name)
     void *found = dlsym(library, name);
     EXPECT_NE(found, nullptr) << name;
     return reinterpret_cast<Function>(found);
+}
+
+void closeAndExpectUnmapped(void *library)
+{
+    ASSERT_EQ(dlclose(library), 0) << dlerror();
+    void *again = dlopen(YRA_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_EQ(again, nullptr) << "the library is still loaded after dlclose";
+    if (again)
+        dlclose(again);
 }
 
 } // namespace
@@ -64,9 +74,35 @@ TEST(Unload, DlcloseUnmapsTheLibraryAfterUse)
     unit = QJsonObject(); // nothing of the library's may outlive it
     points = QJsonArray();
 
-    ASSERT_EQ(dlclose(library), 0) << dlerror();
-    void *again = dlopen(YRA_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
-    EXPECT_EQ(again, nullptr) << "the library is still loaded after dlclose";
-    if (again)
-        dlclose(again);
+    closeAndExpectUnmapped(library);
+}
+
+// The texts the library hands out may keep their characters in its constant data, which dlclose
+// unmaps: a sample text, a scenario-status text, a text function's result, a key of an enum text
+// map. A host that keeps one copies it first, as the README says; the copies outlive the library.
+TEST(Unload, TextsCopiedBeforeDlcloseOutliveTheLibrary)
+{
+    void *library = dlopen(YRA_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    const auto fillTime = symbol<void (*)(Zeitangabe_DTG &)>(
+        library, "_ZN17GenerateTelegrams13generateZeit1ERN9KorvuJson14Zeitangabe_DTGE");
+    const auto statusText
+        = symbol<QString (*)(Szenarstatus)>(library, "_ZN9KorvuJson17szenarstatusToStrENS_12SzenarstatusE");
+    const auto gpsText = symbol<QString (*)(L46_GpsFrequency)>(
+        library, "_ZN21ProjectDataManagement8toStringENS_16L46_GpsFrequencyE");
+    const auto effectors
+        = symbol<const QMap<QString, L27_EffectorId> *>(library, "_ZN9KorvuJson21waffensystemkennerMapE");
+    ASSERT_TRUE(fillTime && statusText && gpsText && effectors);
+
+    Zeitangabe_DTG zeit;
+    fillTime(zeit);
+    QStringList copies;
+    for (const QString &text : {zeit.ZVz, statusText(Szenarstatus::Aktiv), gpsText(L46_GpsFrequency::L2),
+             effectors->key(L27_EffectorId::NO_211)})
+        copies.append(QString(text.constData(), text.size()));
+    zeit = Zeitangabe_DTG();
+
+    closeAndExpectUnmapped(library);
+    EXPECT_EQ(copies, (QStringList {QStringLiteral("ZVz"), QStringLiteral("Aktiv"), QStringLiteral("L2"),
+                          QStringLiteral("211")}));
 }

@@ -1,5 +1,7 @@
-// A host built against the installed package: constructs a telegram, writes it, reads a payload.
+// A host built against the installed package: fills a telegram with the sample generator, writes it,
+// reads a payload.
 #include "ProjectDataManagement/pdm_enums.h"
+#include "generatetelegrams.h"
 #include "telegrams.h"
 
 #include <QJsonDocument>
@@ -9,15 +11,16 @@
 int main()
 {
     KorvuJson::EXRegistration registration;
-    registration.partyId = 4;
-    registration.szenar = QStringLiteral("Consumer");
+    GenerateTelegrams::addHeaderData(registration, 4, QStringLiteral("REF-4"));
+    GenerateTelegrams::generateConnectMessage(registration, 4, true);
     const QJsonObject telegram = registration.toJson();
 
     KorvuJson::Anmeldedaten read;
     bool ok = false;
     KorvuJson::anmeldedatenFromJson(telegram.value(KorvuJson::JsonKeys::DATA()).toObject(), read, ok);
 
-    const bool good = ok && read.partyId == 4 && read.szenar == registration.szenar
+    const bool good = ok && read.partyId == 4 && read.korvuVerbund && read.szenar == QStringLiteral("UI Test")
+        && registration.sender.contains(QStringLiteral("4@")) && registration.referenceUuid == QStringLiteral("REF-4")
         && telegram.value(KorvuJson::JsonKeys::TYPE_ID()).toInt() == 1
         && KorvuJson::waffensystemkennerMap.value(QStringLiteral("211"))
             == ProjectDataManagement::L27_EffectorId::NO_211;

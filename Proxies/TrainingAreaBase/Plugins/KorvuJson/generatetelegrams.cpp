@@ -12,15 +12,6 @@ using namespace KorvuJson;
 
 namespace {
 
-// The sender is formed through QString::arg, which would also substitute a "%" sequence of its own in
-// a setting; keep the settings free of it.
-constexpr bool holdsPercent(const char *text)
-{
-    return *text != '\0' && (*text == '%' || holdsPercent(text + 1));
-}
-static_assert(!holdsPercent(YRA_STATION_PREFIX) && !holdsPercent(YRA_EXERCISE_MAIL_DOMAIN),
-    "the station prefix and the exercise mail domain must not contain '%'");
-
 Koordinate koordinate(double latitude, double longitude)
 {
     Koordinate k;
@@ -210,6 +201,7 @@ QString dm72Unit()
 
 void GenerateTelegrams::addHeaderData(EXTelegramBase &tele, const int yraId, const QString referenceUuid)
 {
+    // The configure refuses a "%" in the prefix and the domain, which arg() would substitute too.
     tele.sender = QStringLiteral(YRA_STATION_PREFIX "%1@" YRA_EXERCISE_MAIL_DOMAIN).arg(yraId, 0, 10, QLatin1Char(' '));
     tele.receiver = QStringLiteral(YRA_EXERCISE_CONTROL_ADDRESS);
     // A local time in Qt's ISO format carries neither a fraction of a second nor an offset.
