@@ -113,11 +113,8 @@ public:
     bool require(std::initializer_list<QString> keys)
     {
         bool all = true;
-        for (const QString &key : keys) {
-            QJsonValue found = value(key);
-            all = !found.isUndefined() && all;
-            m_found.append({key, std::move(found)});
-        }
+        for (const QString &key : keys)
+            all = !m_found.emplace_back(key, m_data.value(key)).second.isUndefined() && all;
         m_ok = m_ok && all;
         return all;
     }
@@ -126,10 +123,10 @@ public:
     // value found is kept for the read that follows, like those of the required members.
     bool optional(const QString &key)
     {
-        QJsonValue found = value(key);
+        QJsonValue found = m_data.value(key);
         if (found.isUndefined() || found.isNull())
             return false;
-        m_found.append({key, std::move(found)});
+        m_found.emplace_back(key, std::move(found));
         return true;
     }
 
@@ -207,9 +204,10 @@ public:
 private:
     bool skipping() const { return m_style == Stepwise && !m_ok; }
 
-    // Readers read their members in the order they required them, so the search starts where the
-    // last one was found.
-    QJsonValue value(const QString &key) const
+    // The member's value, valid until the next call. Readers read their members in the order they
+    // required them, so the search among those found starts where the last one was found; a value
+    // found there is handed out in place, not copied.
+    const QJsonValue &value(const QString &key) const
     {
         const qsizetype count = m_found.size();
         for (qsizetype i = 0; i < count; ++i) {
@@ -222,7 +220,8 @@ private:
                 return m_found[at].second;
             }
         }
-        return m_data.value(key);
+        m_looked = m_data.value(key);
+        return m_looked;
     }
 
     const QJsonObject &m_data; // the reader's own argument, which outlives it
@@ -230,6 +229,7 @@ private:
     const Style m_style;
     QVarLengthArray<std::pair<QString, QJsonValue>, 12> m_found; // required and optional members found
     mutable qsizetype m_next = 0;
+    mutable QJsonValue m_looked; // the last value looked up among all members
 };
 
 } // namespace detail

@@ -153,7 +153,7 @@ public:
 private:
     void grow(size_t needed)
     {
-        const size_t capacity = std::max(needed, 2 * m_capacity + 512);
+        const size_t capacity = std::max(needed, 2 * m_capacity + 4096); // most telegrams fit at once
         std::unique_ptr<char[]> bigger(new char[capacity]);
         if (m_size)
             std::memcpy(bigger.get(), m_buffer.get(), m_size);
