@@ -13,7 +13,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 BASE_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev binutils clang libclang-rt-14-dev)
+# Names every supported release has (Debian 12, 13 and unstable): clang and libclang-rt-dev are the
+# release's default clang and its sanitizer runtimes, of the same version.
+FUZZ_PACKAGES=(clang libclang-rt-dev)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev binutils valgrind "${FUZZ_PACKAGES[@]}")
 JOBS=$(nproc)
 
 need_packages() {
@@ -95,7 +98,7 @@ fuzz_build() { # fuzz_build <seconds of the bounded run>
 }
 
 cmd_fuzz() { # one job per core; each job's log (fuzz-N.log) and any crash file land in build/fuzz
-    need_packages "${BASE_PACKAGES[@]}" clang libclang-rt-14-dev
+    need_packages "${BASE_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
     local seconds=${1:-3600}
     fuzz_build "$seconds"
     mkdir -p build/fuzz/found

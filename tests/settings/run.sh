@@ -6,7 +6,7 @@ work=$1
 here=$(dirname "$0")
 rm -rf "$work"
 fail() { echo "FAILED: $*"; exit 1; }
-address() { cmake -S "$here" -B "$work" "$@" 2>&1 | sed -n 's/^-- exercise-control address: //p'; }
+address() { cmake -S "$here" -B "$work" -G Ninja "$@" 2>&1 | sed -n 's/^-- exercise-control address: //p'; }
 
 [ "$(address)" = "uebungsleitung@korvu-uebung.example" ] || fail "default address"
 [ "$(address -DYRA_EXERCISE_MAIL_DOMAIN=eins.example)" = "uebungsleitung@eins.example" ] || fail "new domain"
@@ -14,7 +14,7 @@ address() { cmake -S "$here" -B "$work" "$@" 2>&1 | sed -n 's/^-- exercise-contr
 [ "$(address -DYRA_EXERCISE_CONTROL_ADDRESS=leitung@zwei.example)" = "leitung@zwei.example" ] || fail "explicit address"
 
 for wrong in leitung@eins.example leitung@zwei.example.org @zwei.example leitung zwei.example; do
-    if out=$(cmake -S "$here" -B "$work" -DYRA_EXERCISE_CONTROL_ADDRESS="$wrong" 2>&1); then
+    if out=$(cmake -S "$here" -B "$work" -G Ninja -DYRA_EXERCISE_CONTROL_ADDRESS="$wrong" 2>&1); then
         fail "$wrong was accepted in zwei.example"
     fi
     echo "$out" | grep -q "$wrong" || fail "the message does not name the address $wrong"
