@@ -16,9 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
-#if __has_include(<valgrind/callgrind.h>)
+// YRA_CALLGRIND is 1 when the last configure found valgrind/callgrind.h (bench/CMakeLists.txt).
+#if YRA_CALLGRIND
 #include <valgrind/callgrind.h>
-#define YRA_CALLGRIND 1
 #endif
 
 #include <array>
@@ -157,7 +157,7 @@ void runStep(benchmark::State &state, Fixture &f, Step step)
 // to warm up; the dump is named "<kind>/<step>". Without callgrind the requests do nothing.
 int countInstructions(int times)
 {
-#ifdef YRA_CALLGRIND
+#if YRA_CALLGRIND
     for (Fixture &f : fixtures())
         for (int s = 0; s < StepCount; ++s) {
             once(f, Step(s));
@@ -170,7 +170,9 @@ int countInstructions(int times)
     return 0;
 #else
     (void)times;
-    std::fprintf(stderr, "built without valgrind/callgrind.h: no instruction counts\n");
+    std::fprintf(stderr,
+        "built without valgrind/callgrind.h: no instruction counts (install valgrind, then "
+        "configure and build again)\n");
     return 1;
 #endif
 }
