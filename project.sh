@@ -20,7 +20,9 @@ BASE_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
 # Names every supported release has (Debian 12, 13 and unstable): clang and libclang-rt-dev are the
 # release's default clang and its sanitizer runtimes, of the same version.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev binutils valgrind "${FUZZ_PACKAGES[@]}")
+# libc6-dbg: ThreadSanitizer names glibc's own functions, as tests/tsan.supp does, only with glibc's
+# debugging symbols (valgrind needs them too).
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev binutils valgrind libc6-dbg "${FUZZ_PACKAGES[@]}")
 JOBS=$(nproc)
 
 need_packages() {
@@ -39,13 +41,13 @@ need_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-build() { # build <dir> <cmake options...> [--target <target>]
+build() { # build <dir> <cmake options...> [--target <target>]...
     local dir=$1 target=()
     shift
     local options=()
     while [ $# -gt 0 ]; do
         if [ "$1" = --target ]; then
-            target=(--target "$2")
+            target+=(--target "$2")
             shift 2
         else
             options+=("$1")
@@ -87,13 +89,36 @@ cmd_test() {
     ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         run_tests build/asan
     echo "== concurrency under ThreadSanitizer"
-    build build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYRA_WERROR=ON -DYRA_SANITIZE=thread --target test_concurrency
+    build build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYRA_WERROR=ON -DYRA_SANITIZE=thread \
+        --target test_concurrency --target tsan_qt_alone
+    suppressions_shown_by_qt build/tsan/tests/tsan/tsan_qt_alone
     TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp" build/tsan/tests/test_concurrency
     echo "== fuzzing (libFuzzer, address, undefined)"
     fuzz_build "${YRA_FUZZ_SECONDS:-60}"
     ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         run_tests build/fuzz
     echo "all tests passed"
+}
+
+# suppressions_shown_by_qt <program>: every report that the program of Qt alone lists (--list: a name
+# and the function the report's summary names) is its first without tests/tsan.supp and is gone with it.
+suppressions_shown_by_qt() {
+    local program=$1 name summary out
+    while read -r name summary; do
+        if out=$(TSAN_OPTIONS=halt_on_error=1 "$program" "$name" 2>&1) ||
+            ! grep '^SUMMARY: ThreadSanitizer' <<<"$out" | grep -qF -- " in $summary"; then
+            echo "$out" >&2
+            echo "Qt alone ($name) gave no report in $summary without tests/tsan.supp" >&2
+            exit 1
+        fi
+        out=$(TSAN_OPTIONS="halt_on_error=0:suppressions=$PWD/tests/tsan.supp" "$program" "$name" 2>&1) || true
+        if grep '^SUMMARY: ThreadSanitizer' <<<"$out" | grep -qF -- " in $summary"; then
+            echo "$out" >&2
+            echo "tests/tsan.supp leaves the report in $summary" >&2
+            exit 1
+        fi
+        echo "Qt alone ($name): a report in $summary without tests/tsan.supp, none with it"
+    done < <("$program" --list)
 }
 
 fuzz_build() { # fuzz_build <seconds of the bounded run>
