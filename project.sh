@@ -9,11 +9,20 @@
 #                               the concurrency test under ThreadSanitizer, and the fuzz target over
 #                               its corpus and for a bounded time (YRA_FUZZ_SECONDS, default 60)
 #   ./project.sh fuzz [seconds] a longer fuzz run (default 3600 seconds)
+#   ./project.sh test-on <release>
+#                               both commands above (run, then test), as root in a fresh minimal
+#                               Debian system of that release (bookworm, trixie or sid) made with
+#                               debootstrap in build/chroot-<release> from this machine's Debian mirror
 set -euo pipefail
 cd "$(dirname "$0")"
 
 BASE_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev binutils clang libclang-rt-14-dev)
+# Names every supported release has (Debian 12, 13 and unstable): clang and libclang-rt-dev are the
+# release's default clang and its sanitizer runtimes, of the same version.
+FUZZ_PACKAGES=(clang libclang-rt-dev)
+# libc6-dbg: ThreadSanitizer names glibc's own functions, as tests/tsan.supp does, only with glibc's
+# debugging symbols (valgrind needs them too).
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev binutils valgrind libc6-dbg "${FUZZ_PACKAGES[@]}")
 JOBS=$(nproc)
 
 need_packages() {
@@ -32,13 +41,13 @@ need_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-build() { # build <dir> <cmake options...> [--target <target>]
+build() { # build <dir> <cmake options...> [--target <target>]...
     local dir=$1 target=()
     shift
     local options=()
     while [ $# -gt 0 ]; do
         if [ "$1" = --target ]; then
-            target=(--target "$2")
+            target+=(--target "$2")
             shift 2
         else
             options+=("$1")
@@ -80,7 +89,9 @@ cmd_test() {
     ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         run_tests build/asan
     echo "== concurrency under ThreadSanitizer"
-    build build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYRA_WERROR=ON -DYRA_SANITIZE=thread --target test_concurrency
+    build build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYRA_WERROR=ON -DYRA_SANITIZE=thread \
+        --target test_concurrency --target tsan_qt_alone
+    suppressions_shown_by_qt build/tsan/tests/tsan/tsan_qt_alone
     TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp" build/tsan/tests/test_concurrency
     echo "== fuzzing (libFuzzer, address, undefined)"
     fuzz_build "${YRA_FUZZ_SECONDS:-60}"
@@ -89,13 +100,34 @@ cmd_test() {
     echo "all tests passed"
 }
 
+# suppressions_shown_by_qt <program>: every report that the program of Qt alone lists (--list: a name
+# and the function the report's summary names) is its first without tests/tsan.supp and is gone with it.
+suppressions_shown_by_qt() {
+    local program=$1 name summary out
+    while read -r name summary; do
+        if out=$(TSAN_OPTIONS=halt_on_error=1 "$program" "$name" 2>&1) ||
+            ! grep '^SUMMARY: ThreadSanitizer' <<<"$out" | grep -qF -- " in $summary"; then
+            echo "$out" >&2
+            echo "Qt alone ($name) gave no report in $summary without tests/tsan.supp" >&2
+            exit 1
+        fi
+        out=$(TSAN_OPTIONS="halt_on_error=0:suppressions=$PWD/tests/tsan.supp" "$program" "$name" 2>&1) || true
+        if grep '^SUMMARY: ThreadSanitizer' <<<"$out" | grep -qF -- " in $summary"; then
+            echo "$out" >&2
+            echo "tests/tsan.supp leaves the report in $summary" >&2
+            exit 1
+        fi
+        echo "Qt alone ($name): a report in $summary without tests/tsan.supp, none with it"
+    done < <("$program" --list)
+}
+
 fuzz_build() { # fuzz_build <seconds of the bounded run>
     CXX=clang++ build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYRA_FUZZ=ON -DYRA_BUILD_TESTS=OFF \
         -DYRA_SANITIZE=address,undefined -DYRA_FUZZ_SECONDS="$1"
 }
 
 cmd_fuzz() { # one job per core; each job's log (fuzz-N.log) and any crash file land in build/fuzz
-    need_packages "${BASE_PACKAGES[@]}" clang libclang-rt-14-dev
+    need_packages "${BASE_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
     local seconds=${1:-3600}
     fuzz_build "$seconds"
     mkdir -p build/fuzz/found
@@ -104,12 +136,70 @@ cmd_fuzz() { # one job per core; each job's log (fuzz-N.log) and any crash file 
         -print_final_stats=1 -dict=../../fuzz/korvu.dict -jobs="$JOBS" -workers="$JOBS" found ../../fuzz/corpus)
 }
 
+host_mirror() { # the Debian mirror this machine's apt uses
+    local uri
+    uri=$(sed -n 's/^URIs:[[:space:]]*\([^[:space:]]*\).*/\1/p' /etc/apt/sources.list.d/*.sources 2>/dev/null |
+        grep -v -- -security | head -n 1) || true
+    [ -n "$uri" ] || uri=$(awk '$1 == "deb" && $0 !~ /-security/ { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }' \
+        /etc/apt/sources.list 2>/dev/null) || true
+    [ -n "$uri" ] || { echo "no Debian mirror found in /etc/apt/sources.list.d/*.sources or /etc/apt/sources.list" >&2; exit 1; }
+    echo "$uri"
+}
+
+unmount_below() { # unmount_below <dir>: every mount at or below <dir>, innermost first
+    local dir target
+    dir=$(realpath -m "$1")
+    findmnt -rn -o TARGET | awk -v d="$dir" '$0 == d || index($0, d "/") == 1' | sort -r |
+        while read -r target; do
+            umount "$target" 2>/dev/null || umount -l "$target"
+        done
+}
+
+cmd_test_on() { # test-on <release>
+    local release=${1:?usage: $0 test-on <bookworm|trixie|sid>}
+    [ "$(id -u)" -eq 0 ] || { echo "test-on needs root (debootstrap, chroot, mount)" >&2; exit 1; }
+    need_packages debootstrap
+    local root=build/chroot-$release mirror
+    mirror=$(host_mirror)
+    # Never remove a system with /proc or /dev still mounted in it: rm -rf would go on into them.
+    unmount_below "$root"
+    rm -rf "$root"
+    mkdir -p "$root"
+    echo "== debootstrap --variant=minbase $release from $mirror into $root"
+    debootstrap --variant=minbase "$release" "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
+        { tail -n 30 "$root.debootstrap.log" >&2; exit 1; }
+    if [ "$release" = sid ] || [ "$release" = unstable ]; then
+        # A mirror may serve unstable's Release file past the date it is valid until; this system is
+        # thrown away after the run.
+        echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99no-check-valid-until"
+    fi
+    mkdir "$root/root/project"
+    git ls-files -z | tar -c --null -T - -f - | tar -x -C "$root/root/project" -f -
+    # The mounts live in a mount namespace of their own, so they vanish with its last process even
+    # when this run is killed; the trap unmounts them on every other way out.
+    unshare --mount --propagation private bash -c "set -euo pipefail; $(declare -f run_in_chroot); run_in_chroot \"\$1\"" \
+        test-on "$root"
+}
+
+run_in_chroot() { # run_in_chroot <root>, in a mount namespace of its own
+    chroot_root=$1 # global: the EXIT trap runs after this function has returned
+    trap 'umount -R "$chroot_root/dev" 2>/dev/null; umount "$chroot_root/proc" 2>/dev/null; true' EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    mount -t proc proc "$chroot_root/proc"
+    mount --rbind /dev "$chroot_root/dev" # with /dev/pts, where dpkg keeps its terminal log
+    chroot "$chroot_root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        ${YRA_FUZZ_SECONDS:+YRA_FUZZ_SECONDS="$YRA_FUZZ_SECONDS"} \
+        bash -c 'cd /root/project && ./project.sh run >/dev/null && echo "== ./project.sh run passed" && ./project.sh test'
+}
+
 case "${1:-}" in
 run) shift; cmd_run "$@" ;;
 test) shift; cmd_test "$@" ;;
 fuzz) shift; cmd_fuzz "$@" ;;
+test-on) shift; cmd_test_on "$@" ;;
 *)
-    echo "usage: $0 run [--json] | test | fuzz [seconds]" >&2
+    echo "usage: $0 run [--json] | test | fuzz [seconds] | test-on <bookworm|trixie|sid>" >&2
     exit 2
     ;;
 esac

@@ -16,9 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
-#if __has_include(<valgrind/callgrind.h>)
+// YRA_CALLGRIND is 1 when the last configure found valgrind/callgrind.h (bench/CMakeLists.txt).
+#if YRA_CALLGRIND
 #include <valgrind/callgrind.h>
-#define YRA_CALLGRIND 1
 #endif
 
 #include <array>
@@ -35,50 +35,57 @@ std::atomic<long> allocations {0};
 }
 
 // Every form of new and delete goes through malloc and free, so that what one form allocates any form
-// may release (Qt uses the nothrow form).
-void *operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void *operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-void *operator new(std::size_t size, const std::nothrow_t &) noexcept
+// may release (Qt uses the nothrow form). None of them may be inlined: g++ checks that what operator
+// new returned is released by operator delete, and a delete inlined where the pointer came from a new
+// would show it std::free releasing that, which -Wmismatched-new-delete rejects.
+namespace {
+[[gnu::noinline]] void *allocate(std::size_t size) noexcept
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size ? size : 1);
 }
-void *operator new[](std::size_t size, const std::nothrow_t &tag) noexcept
+} // namespace
+[[gnu::noinline]] void *operator new(std::size_t size)
 {
-    return operator new(size, tag);
+    if (void *p = allocate(size))
+        return p;
+    throw std::bad_alloc();
 }
-void operator delete(void *p) noexcept
+[[gnu::noinline]] void *operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+[[gnu::noinline]] void *operator new(std::size_t size, const std::nothrow_t &) noexcept
+{
+    return allocate(size);
+}
+[[gnu::noinline]] void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
+{
+    return allocate(size);
+}
+[[gnu::noinline]] void operator delete(void *p) noexcept
 {
     std::free(p);
 }
-void operator delete[](void *p) noexcept
+[[gnu::noinline]] void operator delete[](void *p) noexcept
 {
-    std::free(p);
+    operator delete(p);
 }
-void operator delete(void *p, std::size_t) noexcept
+[[gnu::noinline]] void operator delete(void *p, std::size_t) noexcept
 {
-    std::free(p);
+    operator delete(p);
 }
-void operator delete[](void *p, std::size_t) noexcept
+[[gnu::noinline]] void operator delete[](void *p, std::size_t) noexcept
 {
-    std::free(p);
+    operator delete(p);
 }
-void operator delete(void *p, const std::nothrow_t &) noexcept
+[[gnu::noinline]] void operator delete(void *p, const std::nothrow_t &) noexcept
 {
-    std::free(p);
+    operator delete(p);
 }
-void operator delete[](void *p, const std::nothrow_t &) noexcept
+[[gnu::noinline]] void operator delete[](void *p, const std::nothrow_t &) noexcept
 {
-    std::free(p);
+    operator delete(p);
 }
 
 using namespace KorvuJson;
@@ -150,7 +157,7 @@ void runStep(benchmark::State &state, Fixture &f, Step step)
 // to warm up; the dump is named "<kind>/<step>". Without callgrind the requests do nothing.
 int countInstructions(int times)
 {
-#ifdef YRA_CALLGRIND
+#if YRA_CALLGRIND
     for (Fixture &f : fixtures())
         for (int s = 0; s < StepCount; ++s) {
             once(f, Step(s));
@@ -163,7 +170,9 @@ int countInstructions(int times)
     return 0;
 #else
     (void)times;
-    std::fprintf(stderr, "built without valgrind/callgrind.h: no instruction counts\n");
+    std::fprintf(stderr,
+        "built without valgrind/callgrind.h: no instruction counts (install valgrind, then "
+        "configure and build again)\n");
     return 1;
 #endif
 }

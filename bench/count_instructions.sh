@@ -3,8 +3,11 @@
 # Runs every step of every telegram kind <times> times (default 20) under callgrind and prints, per kind
 # and for all kinds, (library write + library read) / (Qt serialise + Qt parse) in instructions.
 set -euo pipefail
-bench=$1
+bench=${1:?usage: $0 <bench_telegrams> [times]}
 times=${2:-20}
+command -v valgrind >/dev/null ||
+    { echo "valgrind is missing: ./project.sh test installs it (or apt-get install valgrind)" >&2; exit 1; }
+[ -x "$bench" ] || { echo "$bench is missing: ./project.sh test builds it (build/test/bench/bench_telegrams)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 valgrind --tool=callgrind --callgrind-out-file="$work/out" "$bench" --instructions "$times" >/dev/null 2>"$work/log" \

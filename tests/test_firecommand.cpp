@@ -195,7 +195,7 @@ TEST(RocketEffector, EnumeratorsWithoutTextAreWrittenAsUnknown)
     EXPECT_EQ(data[QLatin1String("anflug")].toString(), QStringLiteral("Unknown"));
     EXPECT_EQ(data[QLatin1String("gps")].toString(), QStringLiteral("Unknown"));
     EXPECT_EQ(data[QLatin1String("kenner")].toString(), QString());
-    EXPECT_EQ(data[QLatin1String("treffpunkte")], QJsonArray {});
+    EXPECT_EQ(data.value(QLatin1String("treffpunkte")), QJsonValue(QJsonArray {}));
     bool ok = false;
     const WirkmittelFeuerkommandoRakete back = readRocket(data, ok);
     EXPECT_TRUE(ok);
@@ -287,12 +287,12 @@ TEST(FireCommand, WriterAlwaysWritesBothLists)
     EXPECT_EQ(data.size(), 4);
     EXPECT_EQ(data[QLatin1String("typ")].toString(), QString()) << "Unknown has no text";
     EXPECT_EQ(data[QLatin1String("wirkmittel")].toArray().size(), 2);
-    EXPECT_EQ(data[QLatin1String("wirkmittelRakete")], QJsonArray {});
+    EXPECT_EQ(data.value(QLatin1String("wirkmittelRakete")), QJsonValue(QJsonArray {}));
 
     f.wirkmittel.clear();
     f.wirkmittelRakete.resize(2);
     feuerkommandoToJson(data, f);
-    EXPECT_EQ(data[QLatin1String("wirkmittel")], QJsonArray {});
+    EXPECT_EQ(data.value(QLatin1String("wirkmittel")), QJsonValue(QJsonArray {}));
     EXPECT_EQ(data[QLatin1String("wirkmittelRakete")].toArray().size(), 2);
 }
 

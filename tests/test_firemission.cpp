@@ -317,7 +317,7 @@ TEST(TargetReport, WriterAndRoundTrip)
 {
     QJsonObject data;
     zielmeldedatenToJson(data, Zielmeldedaten {});
-    EXPECT_EQ(data[QLatin1String("feuerkommando")], QJsonArray {});
+    EXPECT_EQ(data.value(QLatin1String("feuerkommando")), QJsonValue(QJsonArray {}));
     EXPECT_EQ(data[QLatin1String("forderung")].toString(), QString()) << "Unknown has no text";
     EXPECT_EQ(data[QLatin1String("abfeuerungsArt")].toString(), QStringLiteral("A"));
     EXPECT_EQ(data.size(), 5);
