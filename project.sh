@@ -100,24 +100,26 @@ cmd_test() {
     echo "all tests passed"
 }
 
-# suppressions_shown_by_qt <program>: every report that the program of Qt alone lists (--list: a name
-# and the function the report's summary names) is its first without tests/tsan.supp and is gone with it.
+# suppressions_shown_by_qt <program>: for every demonstration and function that the program of Qt alone
+# lists (--list), a report of that run names the function without tests/tsan.supp, and none with it.
+# Every report counts, also those on an address already reported.
 suppressions_shown_by_qt() {
-    local program=$1 name summary out
-    while read -r name summary; do
-        if out=$(TSAN_OPTIONS=halt_on_error=1 "$program" "$name" 2>&1) ||
-            ! grep '^SUMMARY: ThreadSanitizer' <<<"$out" | grep -qF -- " in $summary"; then
+    local program=$1 name function out
+    while read -r name function; do
+        out=$(TSAN_OPTIONS=halt_on_error=0:suppress_equal_addresses=0 "$program" "$name" 2>&1) || true
+        if ! grep '^SUMMARY: ThreadSanitizer' <<<"$out" | grep -qF -- " in $function"; then
             echo "$out" >&2
-            echo "Qt alone ($name) gave no report in $summary without tests/tsan.supp" >&2
+            echo "Qt alone ($name) gave no report in $function without tests/tsan.supp" >&2
             exit 1
         fi
-        out=$(TSAN_OPTIONS="halt_on_error=0:suppressions=$PWD/tests/tsan.supp" "$program" "$name" 2>&1) || true
-        if grep '^SUMMARY: ThreadSanitizer' <<<"$out" | grep -qF -- " in $summary"; then
+        out=$(TSAN_OPTIONS="halt_on_error=0:suppress_equal_addresses=0:suppressions=$PWD/tests/tsan.supp" \
+            "$program" "$name" 2>&1) || true
+        if grep '^SUMMARY: ThreadSanitizer' <<<"$out" | grep -qF -- " in $function"; then
             echo "$out" >&2
-            echo "tests/tsan.supp leaves the report in $summary" >&2
+            echo "tests/tsan.supp leaves the report in $function" >&2
             exit 1
         fi
-        echo "Qt alone ($name): a report in $summary without tests/tsan.supp, none with it"
+        echo "Qt alone ($name): a report in $function without tests/tsan.supp, none with it"
     done < <("$program" --list)
 }
 

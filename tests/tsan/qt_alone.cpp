@@ -2,13 +2,13 @@
 // suppresses, each one the concurrency test meets through GenerateTelegrams::addHeaderData,
 // QDateTime::currentDateTime().toString(Qt::ISODate), in threads released together.
 //
-//   tsan_qt_alone --list   the demonstrations that apply to this Qt, one a line: its name and the
-//                          function that the summary of its report names
+//   tsan_qt_alone --list   the demonstrations that apply to this Qt and the functions that the
+//                          summaries of their reports name, one pair a line
 //   tsan_qt_alone <name>   runs one
 //
-// The test command runs each without the suppressions, where its report must come first, and with
-// them, where no report may name that function: so each entry of tests/tsan.supp is needed, and it
-// is no wider than a function of glibc or Qt.
+// The test command runs each without the suppressions, where a report must name that function, and
+// with them, where none may: so each entry of tests/tsan.supp is needed, and it is no wider than a
+// function of glibc or Qt.
 
 #include <QDateTime>
 #include <QReadWriteLock>
@@ -75,9 +75,11 @@ int readClock()
 // Qt 6.4's QDateTime::toString reads its calendar registry under a QReadWriteLock, and the first
 // call fills the registry under the write lock, so threads arriving together wait for it as readers.
 // Waiting readers share a private object of the lock, taken from a lock-free list of Qt's own, built
-// on Qt's atomics, which ThreadSanitizer cannot see: so a reader locking the mutex of an object that
-// another thread allocated shows as a race against that allocation. The registry is filled once per
-// process, so here a lock of our own is held for writing while the threads arrive as readers.
+// on Qt's atomics, which ThreadSanitizer cannot see: so a thread locking the mutex of an object that
+// another thread allocated shows as a race against that allocation, a reader in tryLockForRead and
+// the writer in unlock. The registry is filled once per process, so here a lock of our own is held
+// for writing while the threads arrive as readers. (The readers also wait on a condition of that
+// object, in a function of Qt that has no name; the concurrency test has not met that.)
 int waitBehindWriter()
 {
     QReadWriteLock registry;
@@ -107,6 +109,7 @@ int main(int argc, char **argv)
         // From Qt 6.8 on (Debian 13 and unstable) the concurrency test has not met this report; where
         // this program makes it there, it is in a function of Qt that has no name to suppress.
         std::puts("lock QReadWriteLock::tryLockForRead(int)");
+        std::puts("lock QReadWriteLock::unlock()");
 #endif
         return 0;
     }
