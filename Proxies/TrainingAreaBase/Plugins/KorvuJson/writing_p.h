@@ -192,9 +192,9 @@ struct Output {
 // text would be too long to parse. Every member is always written.
 //
 // The order of the members never reaches the caller: Qt's parser sorts each object's members by name.
-// It does so quickest when they come in descending order (by 2 to 7 per cent of all it spends on a
-// telegram, on Qt 6.4 to 6.11), so record writers set their members in that order where nothing else
-// decides it.
+// It parses a telegram quickest when they come in descending order (2 to 7 per cent quicker than in
+// ascending or any other order, on Qt 6.4 to 6.11), so record writers set their members in that order
+// where nothing else decides it.
 class Writer
 {
 public:
