@@ -83,7 +83,7 @@ int readClock()
 int waitBehindWriter()
 {
     QReadWriteLock registry;
-    int readers = 0;
+    int writes = 0;
     for (int round = 0; round < 5; ++round)
         together(
             [&](int) {
@@ -93,10 +93,10 @@ int waitBehindWriter()
             [&] { registry.lockForWrite(); },
             [&] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                ++readers;
+                ++writes;
                 registry.unlock();
             });
-    return readers == 5 ? 0 : 1;
+    return writes == 5 ? 0 : 1;
 }
 
 } // namespace
