@@ -345,9 +345,10 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("JsonKeys::FEUERKAMPFREFERENZ", memberName);
     benchmark::RegisterBenchmark("waffensystemkennerMap.value(text)", enumByText);
     benchmark::RegisterBenchmark("waffensystemkennerMap.key(value)", enumByValue);
-    for (const auto &[name, run] : {std::pair {"growth/write_flat", writeFlat},
-             std::pair {"growth/write_nested", writeNested}, std::pair {"growth/read_flat", readFlat},
-             std::pair {"growth/read_nested", readNested}, std::pair {"growth/read_one_more", readOneMore}})
+    using Growth = std::pair<const char *, void (*)(benchmark::State &)>;
+    for (const auto &[name, run] : {Growth {"growth/write_flat", writeFlat}, Growth {"growth/write_nested", writeNested},
+             Growth {"growth/read_flat", readFlat}, Growth {"growth/read_nested", readNested},
+             Growth {"growth/read_one_more", readOneMore}})
         benchmark::RegisterBenchmark(name, run)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
     benchmark::Initialize(&argc, argv);
