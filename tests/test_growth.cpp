@@ -22,18 +22,41 @@ using yratest::POINTS;
 const QString INNER = QStringLiteral("inner");
 const QString ITEMS = QStringLiteral("items");
 
-// The fastest of three runs, in nanoseconds per element.
+// Nanoseconds that one run takes.
 template <typename Run>
-double perElement(qsizetype elements, Run run)
+qint64 timed(Run &run)
 {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed());
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return timer.nsecsElapsed();
+}
+
+// How many times more an element costs among many than among few. Each side is the fastest of five
+// runs, the two taken in turns so that a load on the machine weighs on both alike; of up to three
+// such attempts, the smallest ratio counts. A busy machine has pushed a single attempt past the limit,
+// while a copy of the whole list per element gives about many / few (a hundred here) on every attempt,
+// each run of the many then taking minutes: so once two runs of each give ten times the limit, no
+// load explains it, and the rest are not run.
+constexpr double limit = 3.0;
+template <typename Few, typename Many>
+double growth(qsizetype few, Few &&runFew, qsizetype many, Many &&runMany)
+{
+    double smallest = std::numeric_limits<double>::infinity();
+    for (int attempt = 0; attempt < 3 && !(smallest < limit); ++attempt) {
+        qint64 bestFew = std::numeric_limits<qint64>::max();
+        qint64 bestMany = bestFew;
+        double ratio = 0.0;
+        for (int run = 0; run < 5; ++run) {
+            bestFew = std::min(bestFew, timed(runFew));
+            bestMany = std::min(bestMany, timed(runMany));
+            ratio = (double(bestMany) / double(many)) / (double(bestFew) / double(few));
+            if (run >= 1 && ratio > 10 * limit)
+                return ratio;
+        }
+        smallest = std::min(smallest, ratio);
     }
-    return double(best) / double(elements);
+    return smallest;
 }
 
 } // namespace
@@ -62,13 +85,10 @@ TEST(Growth, SettingListsIntoLongArraysCostsTheSameForEveryItem)
     const QJsonObject inside = nested(many);
     EXPECT_EQ(inside[INNER][ITEMS].toArray().last()[POINTS].toArray().size(), directListLength);
 
-    const double topFew = perElement(few.size(), [&] { top(few); });
-    const double topMany = perElement(many.size(), [&] { top(many); });
-    const double nestedFew = perElement(few.size(), [&] { nested(few); });
-    const double nestedMany = perElement(many.size(), [&] { nested(many); });
-    EXPECT_LT(topMany, 3 * topFew) << "ns per item: " << topFew << " for 1,000, " << topMany << " for 100,000";
-    EXPECT_LT(nestedMany, 3 * nestedFew) << "ns per item: " << nestedFew << " for 1,000, " << nestedMany
-                                         << " for 100,000";
+    EXPECT_LT(growth(few.size(), [&] { top(few); }, many.size(), [&] { top(many); }), limit)
+        << "per item at 100,000 against 1,000, top array";
+    EXPECT_LT(growth(few.size(), [&] { nested(few); }, many.size(), [&] { nested(many); }), limit)
+        << "per item at 100,000 against 1,000, nested array";
 }
 
 // Reading appends to the caller's list. Room must grow by doubling, so that a list filled by many reads
@@ -97,15 +117,15 @@ TEST(Growth, ReadingIntoAFilledListCostsWhatIsRead)
     EXPECT_EQ(position.koordinaten.size(), 101000);
     EXPECT_LE(copies, 2) << "each list once, when it first outgrows its room";
 
+    // The same thousand reads, into a list of a thousand points and into one of a million (made before
+    // the clock starts, and growing from run to run).
     auto readsInto = [&one](qsizetype size) {
-        QList<Flugbahnpunkt> list(size);
-        return perElement(1000, [&] {
+        return [&one, list = QList<Flugbahnpunkt>(size)]() mutable {
             bool ok = true;
             for (int i = 0; i < 1000; ++i)
                 flugbahnpunkteFromJson(one, list, ok);
-        });
+        };
     };
-    const double small = readsInto(1000);
-    const double large = readsInto(1000000);
-    EXPECT_LT(large, 3 * small) << "ns per read: " << small << " into 1,000 points, " << large << " into 1,000,000";
+    EXPECT_LT(growth(1000, readsInto(1000), 1000, readsInto(1000000)), limit)
+        << "per read into 1,000,000 points against 1,000";
 }
