@@ -84,15 +84,25 @@ cmd_test() {
     build build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYRA_WERROR=ON
     ln -sfn build/test/compile_commands.json compile_commands.json # for editors and clang-tidy
     run_tests build/test
-    echo "== sanitizer build (address, undefined)"
-    build build/asan -DCMAKE_BUILD_TYPE=Debug -DYRA_WERROR=ON -DYRA_SANITIZE=address,undefined
+    # Built with clang, where the plain build uses g++: so every target builds with both compilers.
+    echo "== sanitizer build (clang, address, undefined)"
+    build build/asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DYRA_WERROR=ON -DYRA_SANITIZE=address,undefined
     ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         run_tests build/asan
     echo "== concurrency under ThreadSanitizer"
     build build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYRA_WERROR=ON -DYRA_SANITIZE=thread \
         --target test_concurrency --target tsan_qt_alone
-    suppressions_shown_by_qt build/tsan/tests/tsan/tsan_qt_alone
-    TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp" build/tsan/tests/test_concurrency
+    local qt_alone=build/tsan/tests/tsan/tsan_qt_alone planted
+    # The check itself must refuse what would hide this library's own races.
+    for planted in 'race:GenerateTelegrams' 'race:QReadWriteLock' 'race:*' 'called_from_lib:libQt6Core.so'; do
+        if suppressions_for_this_qt "$qt_alone" <(cat tests/tsan.supp; echo "$planted") /dev/null 2>/dev/null; then
+            echo "the suppressions check took the entry $planted, which Qt alone does not show" >&2
+            exit 1
+        fi
+    done
+    suppressions_for_this_qt "$qt_alone" tests/tsan.supp build/tsan/tsan.supp
+    suppressions_shown_by_qt "$qt_alone" build/tsan/tsan.supp
+    TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/build/tsan/tsan.supp" build/tsan/tests/test_concurrency
     echo "== fuzzing (libFuzzer, address, undefined)"
     fuzz_build "${YRA_FUZZ_SECONDS:-60}"
     ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
@@ -100,26 +110,53 @@ cmd_test() {
     echo "all tests passed"
 }
 
-# suppressions_shown_by_qt <program>: for every demonstration and function that the program of Qt alone
-# lists (--list), a report of that run names the function without tests/tsan.supp, and none with it.
-# Every report counts, also those on an address already reported.
+# suppressions_for_this_qt <program> <file> <out>: the entries of the suppressions file that this Qt
+# needs, into <out>. The program of Qt alone (--list) names every entry the file may hold, each with
+# the demonstration that shows its report on this Qt, or "-" where this Qt needs it not. An entry it
+# does not name is refused, however narrow it looks: it could hide a race of this library's own.
+suppressions_for_this_qt() {
+    local program=$1 file=$2 out=$3 listed line entry name
+    listed=$("$program" --list) || return 1
+    : >"$out"
+    while IFS= read -r line; do
+        entry=$(sed 's/^[[:space:]]*//; s/[[:space:]]*$//' <<<"$line")
+        case $entry in '' | '#'*) continue ;; esac
+        name=$(awk -v e="$entry" '$2 == e { print $1; exit }' <<<"$listed")
+        if [ -z "$name" ]; then
+            echo "$file: \"$entry\" is no entry that Qt alone shows ($program --list)" >&2
+            return 1
+        fi
+        [ "$name" = - ] || echo "$entry" >>"$out"
+    done <"$file"
+    while read -r name entry _; do
+        if ! sed 's/^[[:space:]]*//; s/[[:space:]]*$//' "$file" | grep -qxF -- "$entry"; then
+            echo "$file lacks \"$entry\", which Qt alone lists" >&2
+            return 1
+        fi
+    done <<<"$listed"
+}
+
+# suppressions_shown_by_qt <program> <suppressions>: for every demonstration and function that the
+# program of Qt alone lists for this Qt, a report of that run names the function without the
+# suppressions, and none with them. Every report counts, also those on an address already reported.
 suppressions_shown_by_qt() {
-    local program=$1 name function out
-    while read -r name function; do
+    local program=$1 suppressions=$2 name entry function out
+    while read -r name entry function; do
+        [ "$name" != - ] || continue
         out=$(TSAN_OPTIONS=halt_on_error=0:suppress_equal_addresses=0 "$program" "$name" 2>&1) || true
         if ! grep '^SUMMARY: ThreadSanitizer' <<<"$out" | grep -qF -- " in $function"; then
             echo "$out" >&2
-            echo "Qt alone ($name) gave no report in $function without tests/tsan.supp" >&2
+            echo "Qt alone ($name) gave no report in $function without the suppressions" >&2
             exit 1
         fi
-        out=$(TSAN_OPTIONS="halt_on_error=0:suppress_equal_addresses=0:suppressions=$PWD/tests/tsan.supp" \
+        out=$(TSAN_OPTIONS="halt_on_error=0:suppress_equal_addresses=0:suppressions=$PWD/$suppressions" \
             "$program" "$name" 2>&1) || true
         if grep '^SUMMARY: ThreadSanitizer' <<<"$out" | grep -qF -- " in $function"; then
             echo "$out" >&2
-            echo "tests/tsan.supp leaves the report in $function" >&2
+            echo "$entry leaves the report in $function" >&2
             exit 1
         fi
-        echo "Qt alone ($name): a report in $function without tests/tsan.supp, none with it"
+        echo "Qt alone ($name): a report in $function without $entry, none with it"
     done < <("$program" --list)
 }
 

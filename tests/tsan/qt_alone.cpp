@@ -2,13 +2,15 @@
 // suppresses, each one the concurrency test meets through GenerateTelegrams::addHeaderData,
 // QDateTime::currentDateTime().toString(Qt::ISODate), in threads released together.
 //
-//   tsan_qt_alone --list   the demonstrations that apply to this Qt and the functions that the
-//                          summaries of their reports name, one pair a line
+//   tsan_qt_alone --list   every entry of tests/tsan.supp, one a line: the demonstration that shows
+//                          it on this Qt, the entry, and the function that the summaries of its
+//                          reports name; or "-" and the entry, where no report of this Qt needs it
 //   tsan_qt_alone <name>   runs one
 //
-// The test command runs each without the suppressions, where a report must name that function, and
-// with them, where none may: so each entry of tests/tsan.supp is needed, and it is no wider than a
-// function of glibc or Qt.
+// The test command takes no entry that this list does not name, leaves out those marked "-", and
+// runs each demonstration without the suppressions, where a report must name that function, and
+// with them, where none may: so each entry in use is needed, and it is no wider than a function of
+// glibc or Qt.
 
 #include <QDateTime>
 #include <QReadWriteLock>
@@ -104,12 +106,15 @@ int waitBehindWriter()
 int main(int argc, char **argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
-        std::puts("clock tzset_internal");
+        std::puts("clock race:tzset_internal tzset_internal");
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        std::puts("lock race:QReadWriteLock::tryLockForRead QReadWriteLock::tryLockForRead(int)");
+        std::puts("lock race:QReadWriteLock::unlock QReadWriteLock::unlock()");
+#else
         // From Qt 6.8 on (Debian 13 and unstable) the concurrency test has not met this report; where
         // this program makes it there, it is in a function of Qt that has no name to suppress.
-        std::puts("lock QReadWriteLock::tryLockForRead(int)");
-        std::puts("lock QReadWriteLock::unlock()");
+        std::puts("- race:QReadWriteLock::tryLockForRead");
+        std::puts("- race:QReadWriteLock::unlock");
 #endif
         return 0;
     }
