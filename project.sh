@@ -14,7 +14,6 @@
 #                               Debian system of that release (bookworm, trixie or sid) made with
 #                               debootstrap in build/chroot-<release> from this machine's Debian mirror
 set -euo pipefail
-cd "$(dirname "$0")"
 
 BASE_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
 # Names every supported release has (Debian 12, 13 and unstable): clang and libclang-rt-dev are the
@@ -175,52 +174,127 @@ cmd_fuzz() { # one job per core; each job's log (fuzz-N.log) and any crash file 
         -print_final_stats=1 -dict=../../fuzz/korvu.dict -jobs="$JOBS" -workers="$JOBS" found ../../fuzz/corpus)
 }
 
-host_mirror() { # the Debian mirror this machine's apt uses
+# The Debian archive this machine's apt uses: the first source whose Release file says Origin and
+# Label Debian (the security archive is labelled Debian-Security; a third-party source is neither).
+host_mirror() {
     local uri
-    uri=$(sed -n 's/^URIs:[[:space:]]*\([^[:space:]]*\).*/\1/p' /etc/apt/sources.list.d/*.sources 2>/dev/null |
-        grep -v -- -security | head -n 1) || true
-    [ -n "$uri" ] || uri=$(awk '$1 == "deb" && $0 !~ /-security/ { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }' \
-        /etc/apt/sources.list 2>/dev/null) || true
-    [ -n "$uri" ] || { echo "no Debian mirror found in /etc/apt/sources.list.d/*.sources or /etc/apt/sources.list" >&2; exit 1; }
+    uri=$(debian_archive)
+    if [ -z "$uri" ]; then
+        apt-get update -qq # apt knows a source's origin only from the Release file it fetched
+        uri=$(debian_archive)
+    fi
+    [ -n "$uri" ] || { echo "apt has no source of Origin Debian, Label Debian (see apt-cache policy)" >&2; exit 1; }
     echo "$uri"
 }
 
-unmount_below() { # unmount_below <dir>: every mount at or below <dir>, innermost first
-    local dir target
-    dir=$(realpath -m "$1")
-    findmnt -rn -o TARGET | awk -v d="$dir" '$0 == d || index($0, d "/") == 1' | sort -r |
-        while read -r target; do
-            umount "$target" 2>/dev/null || umount -l "$target"
-        done
+debian_archive() {
+    apt-cache policy | first_debian_source
 }
 
+first_debian_source() { # of the output of apt-cache policy
+    awk '
+        $1 ~ /^[0-9]+$/ && $2 ~ /^[a-z+]+:\/\// { uri = $2; next }
+        $1 == "release" && uri != "" {
+            n = split($2, fields, ",")
+            origin = label = ""
+            for (i = 1; i <= n; i++) {
+                if (fields[i] == "o=Debian") origin = 1
+                if (fields[i] == "l=Debian") label = 1
+            }
+            if (origin && label) { print uri; exit }
+        }
+        { uri = "" }'
+}
+
+# mounts_below <dir>: every mount point at or below <dir> (an absolute path) in this mount namespace,
+# each ended by a NUL. /proc/self/mountinfo writes a blank, tab, newline or backslash in a path as an
+# octal escape (\040), decoded here: findmnt -r writes them as \x20, which a plain comparison misses.
+mounts_below() {
+    local dir=$1 target
+    while read -r _ _ _ _ target _; do
+        printf -v target '%b' "${target//\\/\\0}"
+        case $target in "$dir" | "$dir"/*) printf '%s\0' "$target" ;; esac
+    done </proc/self/mountinfo
+}
+
+# remove_system <dir>: removes a system that test-on made, and nothing outside it. Whatever is mounted
+# at or below it is unmounted first, innermost first, and if anything stays mounted nothing is
+# removed: a directory bound there from the same file system has the same device, so rm
+# --one-file-system alone would go on into it. A symbolic link is removed, never followed.
+remove_system() {
+    local dir left target previous=
+    if [ -L "$1" ]; then
+        rm -f -- "$1"
+        return
+    fi
+    [ -e "$1" ] || return 0
+    dir=$(realpath -- "$(dirname -- "$1")")/$(basename -- "$1")
+    # Again while that unmounts anything: a mount hidden under another is reached once that one is gone.
+    while left=$(mounts_below "$dir" | tr '\0' '\n') && [ -n "$left" ] && [ "$left" != "$previous" ]; do
+        previous=$left
+        while IFS= read -r -d '' target; do
+            umount -- "$target" 2>/dev/null || umount -l -- "$target" 2>/dev/null || true
+        done < <(mounts_below "$dir" | sort -rz)
+    done
+    if [ -n "$left" ]; then
+        printf 'still mounted below %s, so nothing there is removed:\n%s\n' "$dir" "$left" >&2
+        exit 1
+    fi
+    rm -rf --one-file-system -- "$dir"
+}
+
+# The work tree's tracked files as they stand, each ended by a NUL: one deleted there is left out.
+tracked_files() {
+    local file
+    git ls-files -z | while IFS= read -r -d '' file; do
+        if [ -e "$file" ] || [ -L "$file" ]; then
+            printf '%s\0' "$file"
+        fi
+    done
+}
+
+RELEASES="bookworm trixie sid"
+
 cmd_test_on() { # test-on <release>
-    local release=${1:?usage: $0 test-on <bookworm|trixie|sid>}
+    local release=${1:-} known=
+    # Only a known name: it becomes part of a path that is removed.
+    for known in $RELEASES; do
+        [ "$release" != "$known" ] || break
+    done
+    [ "$release" = "$known" ] || { echo "usage: $0 test-on <${RELEASES// /|}>" >&2; exit 2; }
     [ "$(id -u)" -eq 0 ] || { echo "test-on needs root (debootstrap, chroot, mount)" >&2; exit 1; }
     need_packages debootstrap
     local root=build/chroot-$release mirror
     mirror=$(host_mirror)
-    # Never remove a system with /proc or /dev still mounted in it: rm -rf would go on into them.
-    unmount_below "$root"
-    rm -rf "$root"
+    remove_system "$root"
     mkdir -p "$root"
+    # Packed before anything slow, so that a file that cannot be read stops the run at once.
+    tracked_files | tar -c --null -T - -f "$root.project.tar"
+    # Everything from debootstrap on runs in a mount namespace of its own, so whatever is mounted in
+    # the new system (debootstrap mounts proc and sys there, and in a container binds parts of /dev)
+    # goes with the namespace's last process, even when the run is killed; a trap unmounts the rest on
+    # every other way out.
+    unshare --mount --propagation private \
+        bash -c "set -euo pipefail; $(declare -f in_new_system run_in_chroot); in_new_system \"\$@\"" \
+        test-on "$release" "$root" "$mirror"
+}
+
+in_new_system() { # in_new_system <release> <root> <mirror>, in a mount namespace of its own
+    local release=$1 root=$2 mirror=$3
     echo "== debootstrap --variant=minbase $release from $mirror into $root"
     debootstrap --variant=minbase "$release" "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
         { tail -n 30 "$root.debootstrap.log" >&2; exit 1; }
-    if [ "$release" = sid ] || [ "$release" = unstable ]; then
+    if [ "$release" = sid ]; then
         # A mirror may serve unstable's Release file past the date it is valid until; this system is
         # thrown away after the run.
         echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99no-check-valid-until"
     fi
     mkdir "$root/root/project"
-    git ls-files -z | tar -c --null -T - -f - | tar -x -C "$root/root/project" -f -
-    # The mounts live in a mount namespace of their own, so they vanish with its last process even
-    # when this run is killed; the trap unmounts them on every other way out.
-    unshare --mount --propagation private bash -c "set -euo pipefail; $(declare -f run_in_chroot); run_in_chroot \"\$1\"" \
-        test-on "$root"
+    tar -x -C "$root/root/project" -f "$root.project.tar"
+    run_in_chroot "$root"
 }
 
-run_in_chroot() { # run_in_chroot <root>, in a mount namespace of its own
+run_in_chroot() { # run_in_chroot <root>
     chroot_root=$1 # global: the EXIT trap runs after this function has returned
     trap 'umount -R "$chroot_root/dev" 2>/dev/null; umount "$chroot_root/proc" 2>/dev/null; true' EXIT
     trap 'exit 130' INT
@@ -232,13 +306,16 @@ run_in_chroot() { # run_in_chroot <root>, in a mount namespace of its own
         bash -c 'cd /root/project && ./project.sh run >/dev/null && echo "== ./project.sh run passed" && ./project.sh test'
 }
 
+# Sourced (by tests/test_on/guards.sh), this file only defines its functions.
+[ "${BASH_SOURCE[0]}" = "$0" ] || return 0
+cd "$(dirname "$0")"
 case "${1:-}" in
 run) shift; cmd_run "$@" ;;
 test) shift; cmd_test "$@" ;;
 fuzz) shift; cmd_fuzz "$@" ;;
 test-on) shift; cmd_test_on "$@" ;;
 *)
-    echo "usage: $0 run [--json] | test | fuzz [seconds] | test-on <bookworm|trixie|sid>" >&2
+    echo "usage: $0 run [--json] | test | fuzz [seconds] | test-on <${RELEASES// /|}>" >&2
     exit 2
     ;;
 esac
