@@ -16,9 +16,10 @@
 set -euo pipefail
 
 BASE_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
-# Names every supported release has (Debian 12, 13 and unstable): clang and libclang-rt-dev are the
-# release's default clang and its sanitizer runtimes, of the same version.
-FUZZ_PACKAGES=(clang libclang-rt-dev)
+# Names every supported release has (Debian 12, 13 and unstable): clang, libclang-rt-dev and llvm are
+# the release's default clang, its sanitizer runtimes and its tools, of the same version; llvm brings
+# llvm-symbolizer, without which a sanitizer report names no function.
+FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 # libc6-dbg: ThreadSanitizer names glibc's own functions, as tests/tsan.supp does, only with glibc's
 # debugging symbols (valgrind needs them too).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev binutils valgrind libc6-dbg "${FUZZ_PACKAGES[@]}")
@@ -160,7 +161,8 @@ suppressions_shown_by_qt() {
 }
 
 fuzz_build() { # fuzz_build <seconds of the bounded run>
-    CXX=clang++ build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYRA_FUZZ=ON -DYRA_BUILD_TESTS=OFF \
+    build build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYRA_WERROR=ON -DYRA_FUZZ=ON \
+        -DYRA_BUILD_TESTS=OFF \
         -DYRA_SANITIZE=address,undefined -DYRA_FUZZ_SECONDS="$1"
 }
 
