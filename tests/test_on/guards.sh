@@ -77,12 +77,14 @@ ln -s "$work/victim other" "$checkout/build/chroot-trixie"
 [ ! -L "$checkout/build/chroot-trixie" ] || fail "the link is still there"
 victims_kept "a link"
 
-# Only a known release name is taken: nothing is created or removed for any other.
+# Only a known release name is taken: nothing is created or removed for any other. The script runs
+# from a copy in the scratch checkout, so that a broken check can harm nothing else.
 mkdir -p "$checkout/victim"
 echo precious >"$checkout/victim/file"
+cp "$project/project.sh" "$checkout/project.sh"
 for name in '' x 'x/../../victim' '../victim' 'bookworm/..' 'bookworm trixie' ' sid' 'sid '; do
     status=0
-    (cd "$checkout" && "$project/project.sh" test-on "$name") >/dev/null 2>&1 || status=$?
+    "$checkout/project.sh" test-on "$name" >/dev/null 2>&1 || status=$?
     [ "$status" = 2 ] || fail "test-on \"$name\" exited with $status, not as refused"
 done
 [ "$(cat "$checkout/victim/file")" = precious ] || fail "a release name removed the project's own folder"
