@@ -385,11 +385,17 @@ inline void appendNumber(JsonText &out, Number value)
     out.commit(std::to_chars(p, p + 32, value).ptr);
 }
 
-// A double that is not whole, with few decimals, as most coordinates and measures are: the fewest
-// decimals d up to 9 for which some whole m below 2^53 gives m / 10^d == value, written as m with a
-// point set in. m and 10^d are exact doubles and the division rounds correctly, so value is the
-// double nearest to that decimal, and a parser that rounds correctly reads it back as value. That is
-// several times quicker than the shortest text of std::to_chars, which serves the other doubles.
+// A double that is not whole, with few decimals, as most coordinates and measures are: written as m
+// with a point set in, for the fewest decimals d up to 9 at which m, |value| x 10^d rounded to a whole
+// number, is below 2^53 and gives m / 10^d == value. m and 10^d are exact doubles and the division
+// rounds correctly, so value is the double nearest to that decimal, and a parser that rounds correctly
+// reads it back as value. That is several times quicker than the shortest text of std::to_chars,
+// which serves the other doubles.
+//
+// The product is rounded before m is, so m can be one off the whole number that would give value:
+// of 24 million quotients k / 10^d tried, 175,089 were missed so, all with k in [2^51, 2^52) and d of
+// 2 or more. For them no d is found (the next one takes m past 2^53, and none comes after 9), and the
+// value gets the shortest text instead: as exact, only slower.
 inline bool appendDecimals(JsonText &out, double value)
 {
     static constexpr double scale[] = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
