@@ -112,7 +112,9 @@ QString enumText(const QMap<QString, Enum> &map, Enum value)
 }
 
 // Records made of doubles alone. Their members are listed once, in a table beside the record's
-// reader; the record's writer writes the table, and a long list of them is built from a prototype.
+// reader, in descending order of their names like every writer's (see Writer); the record's writer
+// writes the table, and a long list of them is built from a prototype, which finds each member's
+// place itself. Nothing reads by the table.
 template <typename Record>
 struct DoubleMember {
     QString (*key)();
@@ -200,8 +202,10 @@ struct Output {
 //
 // The order of the members never reaches the caller: Qt's parser sorts each object's members by name.
 // It parses a telegram quickest when they come in descending order (2 to 7 per cent quicker than in
-// ascending or any other order, on Qt 6.4 to 6.11), so record writers set their members in that order
-// where nothing else decides it.
+// ascending or any other order, on Qt 6.4 to 6.11), so every record writer, payload writer and the
+// envelope set their members in descending order of their names, compared as QString compares them:
+// by UTF-16 code unit, in which a capital sorts below every small letter ("zeit" comes before
+// "zRelativ").
 class Writer
 {
 public:
