@@ -315,15 +315,16 @@ inline void appendKey(JsonText &out, const QString &key)
     *p = ':';
 }
 
+inline constexpr char hexDigits[] = "0123456789abcdef";
+
 inline char *escaped(char *p, char16_t unit)
 {
-    static const char digits[] = "0123456789abcdef";
     *p++ = '\\';
     *p++ = 'u';
-    *p++ = digits[(unit >> 12) & 0xf];
-    *p++ = digits[(unit >> 8) & 0xf];
-    *p++ = digits[(unit >> 4) & 0xf];
-    *p++ = digits[unit & 0xf];
+    *p++ = hexDigits[(unit >> 12) & 0xf];
+    *p++ = hexDigits[(unit >> 8) & 0xf];
+    *p++ = hexDigits[(unit >> 4) & 0xf];
+    *p++ = hexDigits[unit & 0xf];
     return p;
 }
 
@@ -659,7 +660,6 @@ inline std::string refusal(const JsonText &text, const QJsonParseError &error)
 {
     constexpr size_t around = 24;
     const auto excerpt = [&text](size_t from, size_t to) {
-        static const char digits[] = "0123456789abcdef";
         std::string bytes = "\"";
         for (size_t i = from; i < to; ++i) {
             const unsigned char c = static_cast<unsigned char>(text.data()[i]);
@@ -668,7 +668,7 @@ inline std::string refusal(const JsonText &text, const QJsonParseError &error)
             if (c >= 0x20 && c < 0x7f)
                 bytes += char(c);
             else
-                bytes += {'\\', 'x', digits[c >> 4], digits[c & 0xf]};
+                bytes += {'\\', 'x', hexDigits[c >> 4], hexDigits[c & 0xf]};
         }
         return bytes + '"';
     };
