@@ -315,20 +315,22 @@ TEST(Objects, ARefusedTextAbortsUnderTheCheckOrTakesTheMemberRoad)
     const auto malformed = [](Output &out) { out.text.put("{\"t\":\"\xc3\xbc\"\"w\":1,\"r\":0.5}", 23); };
     const auto members = [&sample] { return inserted(sample); };
 #ifdef KORVUJSON_CHECK_TEXT_ROAD
-    EXPECT_DEATH(built<QJsonObject>(malformed, members), "refused a JSON text of 23 bytes: .* at offset 10");
+    EXPECT_DEATH(built<QJsonObject>(malformed, members), "refused a JSON text of 23 bytes: .* at offset [0-9]+, after");
 #else
     EXPECT_EQ(built<QJsonObject>(malformed, members), inserted(sample));
 #endif
 
-    // What the check says: the bytes before and from the offset, escaped as in C.
-    Output out;
-    malformed(out);
-    QJsonObject top;
+    // What the check says, for an offset of its own (where Qt puts it may differ by a byte between
+    // versions): up to 24 bytes before and from the offset, escaped as in C.
+    JsonText text;
+    const char bytes[] = "{\"a\":\"0123456789\",\"b\":\"\\\\\xc3\xbc\"\"c\":\"0123456789abcdef\"}";
+    text.put(bytes, sizeof bytes - 1);
     QJsonParseError error;
-    ASSERT_FALSE(finished(out, top, error));
-    EXPECT_EQ(refusal(out.text, error),
-        "Qt's parser refused a JSON text of 23 bytes: " + error.errorString().toStdString()
-            + " at offset 10, after \"{\\\"t\\\":\\\"\\xc3\\xbc\\\"\\\"\" and before \"w\\\":1,\\\"r\\\":0.5}\"");
+    error.error = QJsonParseError::MissingValueSeparator;
+    error.offset = 28;
+    EXPECT_EQ(refusal(text, error),
+        "Qt's parser refused a JSON text of 51 bytes: " + error.errorString().toStdString()
+            + R"( at offset 28, after ":\"0123456789\",\"b\":\"\\\\\xc3\xbc\"" and before "\"c\":\"0123456789abcdef\"}")");
 }
 
 // A writer whose text would be too long to parse inserts member by member instead (the telegrams
