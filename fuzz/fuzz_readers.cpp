@@ -5,7 +5,7 @@
 // follow that reader's paths, and keeps every input cheap. Each input is checked for:
 // - every text and number in it (member names too), written by a record writer, comes back as
 //   itself and as QJsonObject::insert would hold it: the writers emit JSON text of their own and
-//   have it parsed;
+//   have it parsed (and, built with YRA_CHECK_TEXT_ROAD, abort where the parser refuses that text);
 // - the chosen reader's verdict is false whenever a member it requires is absent;
 // - the record it read, written, reads back with a true verdict and writes again to the same payload.
 // The sanitizers catch the rest.

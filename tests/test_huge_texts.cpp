@@ -2,7 +2,9 @@
 // the writers then insert member by member. Whatever road a writer takes, its object must equal the
 // one it writes for a short text with the long text put in afterwards by insert, and a record writer
 // must keep what the object held. Each case takes a few GB and seconds, so they run in the plain build
-// only, and alone.
+// only, and alone. Built with the text-road check (YRA_CHECK_TEXT_ROAD), which aborts where the parser
+// refuses a text below that length, they also show that a text of exactly INT_MAX bytes parses and that
+// a longer one never reaches the parser.
 
 #include "support.h"
 

@@ -33,6 +33,42 @@ const QString ITEMS = QStringLiteral("items");
 const double qnan = std::numeric_limits<double>::quiet_NaN();
 const double qinf = std::numeric_limits<double>::infinity();
 
+// The text road alone. built() takes the member road whenever the parser refuses a text, which gives
+// the right object even when the text is not JSON: what the kit writes must parse as it stands and
+// give the object. Empty, with a failure that shows what the parser said, when it does not.
+template <typename Top, typename Write>
+Top byText(Write write)
+{
+    Output out;
+    write(out);
+    Top top;
+    QJsonParseError error;
+    if (!finished(out, top, error)) {
+        ADD_FAILURE() << refusal(out.text, error);
+        return Top();
+    }
+    return top;
+}
+
+QJsonObject textRoad(const Sample &sample)
+{
+    return byText<QJsonObject>(
+        [&sample](Output &out) { writeObject(out, [&sample](Writer &w) { write(w, sample); }); });
+}
+
+QJsonArray textRoad(const QList<Sample> &samples)
+{
+    return byText<QJsonArray>([&samples](Output &out) { writeItems(out, QString(), samples); });
+}
+
+// What the public road gives: the text road, or the member road where the parser refuses the text.
+QJsonArray appended(const QList<Sample> &samples)
+{
+    QJsonArray items;
+    appendAll(items, samples);
+    return items;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -51,16 +87,16 @@ TEST(Texts, EveryCodeUnitComesBackAloneFirstInTheMiddleAndLast)
         samples.append(Sample {QStringLiteral("a") + u + QStringLiteral("b")});
         samples.append(Sample {QStringLiteral("x") + u});
     }
-    QJsonArray items;
-    appendAll(items, samples);
-    ASSERT_EQ(items.size(), samples.size());
-    int wrong = 0;
-    for (qsizetype i = 0; i < samples.size() && wrong < 10; ++i) {
-        const QJsonObject item = items.at(i).toObject();
-        if (item.value(T).toString() != samples[i].t || item != inserted(samples[i])) {
-            ADD_FAILURE() << "unit " << std::hex << (i / 4) << " in position " << (i % 4) << " came back as "
-                          << item.value(T).toString().size() << " units";
-            ++wrong;
+    for (const QJsonArray &items : {textRoad(samples), appended(samples)}) {
+        ASSERT_EQ(items.size(), samples.size());
+        int wrong = 0;
+        for (qsizetype i = 0; i < samples.size() && wrong < 10; ++i) {
+            const QJsonObject item = items.at(i).toObject();
+            if (item.value(T).toString() != samples[i].t || item != inserted(samples[i])) {
+                ADD_FAILURE() << "unit " << std::hex << (i / 4) << " in position " << (i % 4) << " came back as "
+                              << item.value(T).toString().size() << " units";
+                ++wrong;
+            }
         }
     }
 }
@@ -83,11 +119,11 @@ TEST(Texts, SurrogatesPairedAndUnpaired)
             samples.append(Sample {text({high, low, u'y'})});
             samples.append(Sample {text({low, low, high})});
         }
-    QJsonArray items;
-    appendAll(items, samples);
-    ASSERT_EQ(items.size(), samples.size());
-    for (qsizetype i = 0; i < samples.size(); ++i)
-        ASSERT_EQ(items.at(i).toObject(), inserted(samples[i])) << "sample " << i;
+    for (const QJsonArray &items : {textRoad(samples), appended(samples)}) {
+        ASSERT_EQ(items.size(), samples.size());
+        for (qsizetype i = 0; i < samples.size(); ++i)
+            ASSERT_EQ(items.at(i).toObject(), inserted(samples[i])) << "sample " << i;
+    }
 }
 
 // The public writers all reach the same text writer; a few of them, with the text that used to be lost.
@@ -129,10 +165,11 @@ TEST(Texts, EscapesAndLongTexts)
     };
     for (const QString &text : texts) {
         const Sample sample {text, 1, 1.0};
-        const QJsonObject json = written(sample);
-        EXPECT_EQ(json.value(T).toString(), text);
-        EXPECT_EQ(json, inserted(sample));
-        EXPECT_EQ(QJsonDocument(json).toJson(), QJsonDocument(inserted(sample)).toJson());
+        for (const QJsonObject &json : {textRoad(sample), written(sample)}) {
+            EXPECT_EQ(json.value(T).toString(), text);
+            EXPECT_EQ(json, inserted(sample));
+            EXPECT_EQ(QJsonDocument(json).toJson(), QJsonDocument(inserted(sample)).toJson());
+        }
     }
 }
 
@@ -204,15 +241,15 @@ TEST(Numbers, DecimalsComeBackExactly)
     for (const double value : std::as_const(values))
         if (std::isfinite(value) && std::trunc(value) != value)
             samples.append(Sample {QString(), 0, value});
-    QJsonArray items;
-    appendAll(items, samples);
-    ASSERT_EQ(items.size(), samples.size());
-    int wrong = 0;
-    for (qsizetype i = 0; i < samples.size() && wrong < 10; ++i) {
-        const double back = items.at(i)[R].toDouble();
-        if (std::memcmp(&back, &samples[i].r, sizeof back) != 0) {
-            ADD_FAILURE() << std::setprecision(17) << samples[i].r << " came back as " << back;
-            ++wrong;
+    for (const QJsonArray &items : {textRoad(samples), appended(samples)}) {
+        ASSERT_EQ(items.size(), samples.size());
+        int wrong = 0;
+        for (qsizetype i = 0; i < samples.size() && wrong < 10; ++i) {
+            const double back = items.at(i)[R].toDouble();
+            if (std::memcmp(&back, &samples[i].r, sizeof back) != 0) {
+                ADD_FAILURE() << std::setprecision(17) << samples[i].r << " came back as " << back;
+                ++wrong;
+            }
         }
     }
 }
@@ -267,6 +304,33 @@ TEST(Objects, NestedRecordsAndListsAndTheEnvelope)
     envelopeByInsert.insert(QLatin1String("typeId"), t.typeId);
     envelopeByInsert.insert(QLatin1String("uuid"), t.uuid);
     EXPECT_EQ(json.value(JsonKeys::DATA()).toObject(), envelopeByInsert);
+}
+
+// A refused text below the length the parser takes is a writer's fault, which the member road would
+// hide: with the check built in (YRA_CHECK_TEXT_ROAD) built() says what the parser said and aborts;
+// without it, it gives what the member road builds. A comma is missing here.
+TEST(Objects, ARefusedTextAbortsUnderTheCheckOrTakesTheMemberRoad)
+{
+    const Sample sample {QStringLiteral("\u00fc"), 1, 0.5};
+    const auto malformed = [](Output &out) { out.text.put("{\"t\":\"\xc3\xbc\"\"w\":1,\"r\":0.5}", 23); };
+    const auto members = [&sample] { return inserted(sample); };
+#ifdef KORVUJSON_CHECK_TEXT_ROAD
+    EXPECT_DEATH(built<QJsonObject>(malformed, members), "refused a JSON text of 23 bytes: .* at offset [0-9]+, after");
+#else
+    EXPECT_EQ(built<QJsonObject>(malformed, members), inserted(sample));
+#endif
+
+    // What the check says, for an offset of its own (where Qt puts it may differ by a byte between
+    // versions): up to 24 bytes before and from the offset, escaped as in C.
+    JsonText text;
+    const char bytes[] = "{\"a\":\"0123456789\",\"b\":\"\\\\\xc3\xbc\"\"c\":\"0123456789abcdef\"}";
+    text.put(bytes, sizeof bytes - 1);
+    QJsonParseError error;
+    error.error = QJsonParseError::MissingValueSeparator;
+    error.offset = 28;
+    EXPECT_EQ(refusal(text, error),
+        "Qt's parser refused a JSON text of 51 bytes: " + error.errorString().toStdString()
+            + R"( at offset 28, after ":\"0123456789\",\"b\":\"\\\\\xc3\xbc\"" and before "\"c\":\"0123456789abcdef\"}")");
 }
 
 // A writer whose text would be too long to parse inserts member by member instead (the telegrams

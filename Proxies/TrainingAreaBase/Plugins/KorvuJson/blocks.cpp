@@ -21,8 +21,8 @@ void koordinatefromJson(const QJsonObject &data, Koordinate &koordinate, bool &b
 
 // Written from this table, so that a long list of coordinates can be built from a prototype object.
 const detail::DoubleMember<Koordinate> detail::Doubles<Koordinate>::members[2] = {
-    {JsonKeys::LATITUDE, &Koordinate::latitude},
     {JsonKeys::LONGITUDE, &Koordinate::longitude},
+    {JsonKeys::LATITUDE, &Koordinate::latitude},
 };
 
 void detail::write(Writer &out, const Koordinate &koordinate)

@@ -20,13 +20,16 @@ void readMission(Reader &in, Mission &mission)
     in.rounded(JsonKeys::DAUER(), mission.dauer);
 }
 
-template <typename Mission>
-void writeMission(detail::Writer &out, const Mission &mission)
+// The members that between sets come between "forderung" and "dauer", which keeps each record's
+// members in descending order of name (see Writer).
+template <typename Mission, typename Between>
+void writeMission(detail::Writer &out, const Mission &mission, Between between)
 {
     out.record(JsonKeys::ZIELDATEN(), mission.zieldaten);
-    out.enumeration(JsonKeys::ABFEUERUNGSART(), AbfeuerungsartMap, mission.abfeuerungsArt);
     out.enumeration(JsonKeys::FORDERUNG(), ForderungMap, mission.forderung);
+    between();
     out.number(JsonKeys::DAUER(), mission.dauer);
+    out.enumeration(JsonKeys::ABFEUERUNGSART(), AbfeuerungsartMap, mission.abfeuerungsArt);
 }
 
 } // namespace
@@ -106,8 +109,7 @@ void zielmeldedatenFromJson(const QJsonObject &data, Zielmeldedaten &zielmeldeda
 
 void detail::write(Writer &out, const Zielmeldedaten &zielmeldedaten)
 {
-    writeMission(out, zielmeldedaten);
-    out.list(JsonKeys::FEUERKOMMANDO(), zielmeldedaten.feuerkommandos);
+    writeMission(out, zielmeldedaten, [&] { out.list(JsonKeys::FEUERKOMMANDO(), zielmeldedaten.feuerkommandos); });
 }
 
 void zielmeldedatenToJson(QJsonObject &data, const Zielmeldedaten &zielmeldedaten)
@@ -170,9 +172,10 @@ void feuerHaltDatenToJson(QJsonObject &data, const FeuerHaltDaten &feuerHaltDate
 // one fire command as an object where the target report carries an array under the same name.
 void detail::write(Writer &out, const WirkfeldplanungData &wirkfeldplanungData)
 {
-    out.text(JsonKeys::FEUERKAMPFREFERENZ(), wirkfeldplanungData.feuerkampfReferenz);
-    writeMission(out, wirkfeldplanungData);
-    out.record(JsonKeys::FEUERKOMMANDO(), wirkfeldplanungData.feuerkommando);
+    writeMission(out, wirkfeldplanungData, [&] {
+        out.record(JsonKeys::FEUERKOMMANDO(), wirkfeldplanungData.feuerkommando);
+        out.text(JsonKeys::FEUERKAMPFREFERENZ(), wirkfeldplanungData.feuerkampfReferenz);
+    });
 }
 
 KORVUJSON_DEFINE_RECORD_TELEGRAM(ExUvraPlanning, wirkfeldplanungData);

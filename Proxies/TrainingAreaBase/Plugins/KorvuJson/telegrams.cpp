@@ -215,9 +215,9 @@ template <>
 QJsonObject EXRegistration::toJsonInternal<EXRegistration>()
 {
     return detail::telegram(*this, [this](detail::Writer &out) {
+        out.text(JsonKeys::SZENAR(), szenar);
         out.number(JsonKeys::PARTY_ID(), partyId);
         out.boolean(JsonKeys::KORVU_VERBUND(), korvuVerbund);
-        out.text(JsonKeys::SZENAR(), szenar);
     });
 }
 

@@ -56,9 +56,9 @@ void flugbahnpunktFromJson(const QJsonObject &data, Flugbahnpunkt &flugbahnpunkt
 // Written from this table, so that a long list of points can be built from a prototype object.
 const detail::DoubleMember<Flugbahnpunkt> detail::Doubles<Flugbahnpunkt>::members[4] = {
     {JsonKeys::ZEIT, &Flugbahnpunkt::zeit},
-    {JsonKeys::X_RELATIV, &Flugbahnpunkt::xRelativ},
-    {JsonKeys::Y_RELATIV, &Flugbahnpunkt::yRelativ},
     {JsonKeys::Z_RELATIV, &Flugbahnpunkt::zRelativ},
+    {JsonKeys::Y_RELATIV, &Flugbahnpunkt::yRelativ},
+    {JsonKeys::X_RELATIV, &Flugbahnpunkt::xRelativ},
 };
 
 void detail::write(Writer &out, const Flugbahnpunkt &flugbahnpunkt)

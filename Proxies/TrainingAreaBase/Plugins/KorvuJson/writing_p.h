@@ -20,6 +20,10 @@
 // free text of 358 million control characters, each written as a six-byte escape, is one. Such a
 // writer starts again and inserts member by member, the slow way, so that it never hands back less
 // than it was given.
+//
+// That road would also hide a text writer that writes bad JSON: the object would come out right, only
+// slowly. Built with KORVUJSON_CHECK_TEXT_ROAD (CMake option YRA_CHECK_TEXT_ROAD, which the tests and
+// the fuzz target are run with), a text refused below that length says why on stderr and aborts.
 
 #include "telegrams.h"
 
@@ -31,10 +35,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -105,7 +112,9 @@ QString enumText(const QMap<QString, Enum> &map, Enum value)
 }
 
 // Records made of doubles alone. Their members are listed once, in a table beside the record's
-// reader; the record's writer writes the table, and a long list of them is built from a prototype.
+// reader, in descending order of their names like every writer's (see Writer); the record's writer
+// writes the table, and a long list of them is built from a prototype, which finds each member's
+// place itself. Nothing reads by the table.
 template <typename Record>
 struct DoubleMember {
     QString (*key)();
@@ -193,8 +202,10 @@ struct Output {
 //
 // The order of the members never reaches the caller: Qt's parser sorts each object's members by name.
 // It parses a telegram quickest when they come in descending order (2 to 7 per cent quicker than in
-// ascending or any other order, on Qt 6.4 to 6.11), so record writers set their members in that order
-// where nothing else decides it.
+// ascending or any other order, on Qt 6.4 to 6.11), so every record writer, payload writer and the
+// envelope set their members in descending order of their names, compared as QString compares them:
+// by UTF-16 code unit, in which a capital sorts below every small letter ("zeit" comes before
+// "zRelativ").
 class Writer
 {
 public:
@@ -304,15 +315,16 @@ inline void appendKey(JsonText &out, const QString &key)
     *p = ':';
 }
 
+inline constexpr char hexDigits[] = "0123456789abcdef";
+
 inline char *escaped(char *p, char16_t unit)
 {
-    static const char digits[] = "0123456789abcdef";
     *p++ = '\\';
     *p++ = 'u';
-    *p++ = digits[(unit >> 12) & 0xf];
-    *p++ = digits[(unit >> 8) & 0xf];
-    *p++ = digits[(unit >> 4) & 0xf];
-    *p++ = digits[unit & 0xf];
+    *p++ = hexDigits[(unit >> 12) & 0xf];
+    *p++ = hexDigits[(unit >> 8) & 0xf];
+    *p++ = hexDigits[(unit >> 4) & 0xf];
+    *p++ = hexDigits[unit & 0xf];
     return p;
 }
 
@@ -378,11 +390,17 @@ inline void appendNumber(JsonText &out, Number value)
     out.commit(std::to_chars(p, p + 32, value).ptr);
 }
 
-// A double that is not whole, with few decimals, as most coordinates and measures are: the fewest
-// decimals d up to 9 for which some whole m below 2^53 gives m / 10^d == value, written as m with a
-// point set in. m and 10^d are exact doubles and the division rounds correctly, so value is the
-// double nearest to that decimal, and a parser that rounds correctly reads it back as value. That is
-// several times quicker than the shortest text of std::to_chars, which serves the other doubles.
+// A double that is not whole, with few decimals, as most coordinates and measures are: written as m
+// with a point set in, for the fewest decimals d up to 9 at which m, |value| x 10^d rounded to a whole
+// number, is below 2^53 and gives m / 10^d == value. m and 10^d are exact doubles and the division
+// rounds correctly, so value is the double nearest to that decimal, and a parser that rounds correctly
+// reads it back as value. That is several times quicker than the shortest text of std::to_chars,
+// which serves the other doubles.
+//
+// The product is rounded before m is, so m can be one off the whole number that would give value:
+// of 24 million quotients k / 10^d tried, 175,089 were missed so, all with k in [2^51, 2^52) and d of
+// 2 or more. For them no d is found (the next one takes m past 2^53, and none comes after 9), and the
+// value gets the shortest text instead: as exact, only slower.
 inline bool appendDecimals(JsonText &out, double value)
 {
     static constexpr double scale[] = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
@@ -601,16 +619,19 @@ inline void setAt(QJsonObject &object, const Step *step, const Step *last, const
     }
 }
 
-// The text parsed into top; false when the parser refuses it. The text is always well formed, so
-// only its length can make the parser refuse it: Qt's parser refuses 2^31 bytes or more, and a text
-// that long is not even handed to it. The document is gone when this
-// returns, so the caller holds the only reference to what it gets and can change it without a copy.
+// Qt's parser takes no text longer than this; a text that long is not even handed to it.
+constexpr size_t parsableLength = size_t(std::numeric_limits<int>::max());
+
+// The text parsed into top; false when it is too long to parse or the parser refuses it, and then
+// error says what the parser said (NoError when it was too long to hand over). The document is gone
+// when this returns, so the caller holds the only reference to what it gets and can change it without
+// a copy.
 template <typename Top>
-bool parsed(const JsonText &text, Top &top)
+bool parsed(const JsonText &text, Top &top, QJsonParseError &error)
 {
-    if (text.size() > size_t(std::numeric_limits<int>::max()))
+    error = QJsonParseError();
+    if (text.size() > parsableLength)
         return false;
-    QJsonParseError error;
     const QJsonDocument document
         = QJsonDocument::fromJson(QByteArray::fromRawData(text.data(), qsizetype(text.size())), &error);
     if (error.error != QJsonParseError::NoError)
@@ -622,19 +643,43 @@ bool parsed(const JsonText &text, Top &top)
     return true;
 }
 
-// The text parsed, with the values set apart set in; false when the parser refuses the text.
+// The text parsed, with the values set apart set in; false as parsed() says.
 template <typename Top>
-bool finished(const Output &out, Top &top)
+bool finished(const Output &out, Top &top, QJsonParseError &error)
 {
-    if (!parsed(out.text, top))
+    if (!parsed(out.text, top, error))
         return false;
     for (const Splice &splice : out.splices)
         setAt(top, splice.path.cbegin(), splice.path.cend() - 1, splice.value);
     return true;
 }
 
-// What text writes, parsed; or, where the text is too long to parse, what members inserts. The text
-// is freed before members runs.
+// What the parser said of a text it refused: its words, the offset, and the bytes before and from the
+// offset, escaped as in C, enough to tell which writer wrote them.
+inline std::string refusal(const JsonText &text, const QJsonParseError &error)
+{
+    constexpr size_t around = 24;
+    const auto excerpt = [&text](size_t from, size_t to) {
+        std::string bytes = "\"";
+        for (size_t i = from; i < to; ++i) {
+            const unsigned char c = static_cast<unsigned char>(text.data()[i]);
+            if (c == '"' || c == '\\')
+                bytes += '\\';
+            if (c >= 0x20 && c < 0x7f)
+                bytes += char(c);
+            else
+                bytes += {'\\', 'x', hexDigits[c >> 4], hexDigits[c & 0xf]};
+        }
+        return bytes + '"';
+    };
+    const size_t at = std::min(size_t(std::max(error.offset, 0)), text.size());
+    return "Qt's parser refused a JSON text of " + std::to_string(text.size())
+        + " bytes: " + error.errorString().toStdString() + " at offset " + std::to_string(error.offset) + ", after "
+        + excerpt(at > around ? at - around : 0, at) + " and before " + excerpt(at, std::min(at + around, text.size()));
+}
+
+// What text writes, parsed; or, where the parser does not take the text (meant for one too long for
+// it), what members inserts. The text is freed before members runs.
 template <typename Top, typename Text, typename Members>
 Top built(Text text, Members members)
 {
@@ -642,8 +687,16 @@ Top built(Text text, Members members)
     {
         Output out;
         text(out);
-        if (finished(out, top))
+        QJsonParseError error;
+        if (finished(out, top, error))
             return top;
+#ifdef KORVUJSON_CHECK_TEXT_ROAD
+        // Below the length the parser takes, the text is a writer's fault, which the member road hides.
+        if (error.error != QJsonParseError::NoError) {
+            std::fprintf(stderr, "KorvuJson: %s\n", refusal(out.text, error).c_str());
+            std::abort();
+        }
+#endif
     }
     return members();
 }
