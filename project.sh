@@ -4,15 +4,16 @@
 #
 #   ./project.sh run [--json]   build the library, install it into build/release/prefix and run the
 #                               example host against that installed copy
-#   ./project.sh test           build and run every test: a -Werror build (which also runs the
-#                               benchmark once), an address and undefined-behaviour sanitizer build,
-#                               the concurrency test under ThreadSanitizer, and the fuzz target over
-#                               its corpus and for a bounded time (YRA_FUZZ_SECONDS, default 60)
+#   ./project.sh test           build and run every test: a -Werror build with g++ (which also runs
+#                               the benchmark once), an address and undefined-behaviour sanitizer
+#                               build with clang, the concurrency test under ThreadSanitizer, and the
+#                               fuzz target over its corpus and for a bounded time (YRA_FUZZ_SECONDS,
+#                               default 60); each with the writers' text road checked
 #   ./project.sh fuzz [seconds] a longer fuzz run (default 3600 seconds)
 #   ./project.sh test-on <release>
 #                               both commands above (run, then test), as root in a fresh minimal
 #                               Debian system of that release (bookworm, trixie or sid) made with
-#                               debootstrap in build/chroot-<release> from this machine's Debian mirror
+#                               debootstrap in build/chroot-<release> from this machine's Debian archive
 set -euo pipefail
 
 BASE_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
@@ -81,16 +82,17 @@ cmd_run() {
 cmd_test() {
     need_packages "${BASE_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     echo "== plain build (-Wall -Wextra -Werror)"
-    build build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYRA_WERROR=ON
+    build build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYRA_WERROR=ON -DYRA_CHECK_TEXT_ROAD=ON
     ln -sfn build/test/compile_commands.json compile_commands.json # for editors and clang-tidy
     run_tests build/test
     # Built with clang, where the plain build uses g++: so every target builds with both compilers.
     echo "== sanitizer build (clang, address, undefined)"
-    build build/asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DYRA_WERROR=ON -DYRA_SANITIZE=address,undefined
+    build build/asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DYRA_WERROR=ON -DYRA_CHECK_TEXT_ROAD=ON \
+        -DYRA_SANITIZE=address,undefined
     ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         run_tests build/asan
     echo "== concurrency under ThreadSanitizer"
-    build build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYRA_WERROR=ON -DYRA_SANITIZE=thread \
+    build build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYRA_WERROR=ON -DYRA_CHECK_TEXT_ROAD=ON -DYRA_SANITIZE=thread \
         --target test_concurrency --target tsan_qt_alone
     local qt_alone=build/tsan/tests/tsan/tsan_qt_alone planted
     # The check itself must refuse what would hide this library's own races.
@@ -162,8 +164,7 @@ suppressions_shown_by_qt() {
 
 fuzz_build() { # fuzz_build <seconds of the bounded run>
     build build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYRA_WERROR=ON -DYRA_FUZZ=ON \
-        -DYRA_BUILD_TESTS=OFF \
-        -DYRA_SANITIZE=address,undefined -DYRA_FUZZ_SECONDS="$1"
+        -DYRA_BUILD_TESTS=OFF -DYRA_CHECK_TEXT_ROAD=ON -DYRA_SANITIZE=address,undefined -DYRA_FUZZ_SECONDS="$1"
 }
 
 cmd_fuzz() { # one job per core; each job's log (fuzz-N.log) and any crash file land in build/fuzz
