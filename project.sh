@@ -81,7 +81,7 @@ cmd_run() {
 
 cmd_test() {
     need_packages "${BASE_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    echo "== plain build (-Wall -Wextra -Werror)"
+    echo "== plain build (g++, -Wall -Wextra -Werror)"
     build build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYRA_WERROR=ON -DYRA_CHECK_TEXT_ROAD=ON
     ln -sfn build/test/compile_commands.json compile_commands.json # for editors and clang-tidy
     run_tests build/test
