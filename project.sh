@@ -117,21 +117,22 @@ cmd_test() {
 # the demonstration that shows its report on this Qt, or "-" where this Qt needs it not. An entry it
 # does not name is refused, however narrow it looks: it could hide a race of this library's own.
 suppressions_for_this_qt() {
-    local program=$1 file=$2 out=$3 listed line entry name
+    local program=$1 file=$2 out=$3 listed entries entry name
     listed=$("$program" --list) || return 1
+    # The file's entries, trimmed, without blank lines and comments.
+    entries=$(sed 's/^[[:space:]]*//; s/[[:space:]]*$//; /^$/d; /^#/d' "$file")
     : >"$out"
-    while IFS= read -r line; do
-        entry=$(sed 's/^[[:space:]]*//; s/[[:space:]]*$//' <<<"$line")
-        case $entry in '' | '#'*) continue ;; esac
+    while IFS= read -r entry; do
+        [ -n "$entry" ] || continue
         name=$(awk -v e="$entry" '$2 == e { print $1; exit }' <<<"$listed")
         if [ -z "$name" ]; then
             echo "$file: \"$entry\" is no entry that Qt alone shows ($program --list)" >&2
             return 1
         fi
         [ "$name" = - ] || echo "$entry" >>"$out"
-    done <"$file"
+    done <<<"$entries"
     while read -r name entry _; do
-        if ! sed 's/^[[:space:]]*//; s/[[:space:]]*$//' "$file" | grep -qxF -- "$entry"; then
+        if ! grep -qxF -- "$entry" <<<"$entries"; then
             echo "$file lacks \"$entry\", which Qt alone lists" >&2
             return 1
         fi
